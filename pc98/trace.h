@@ -1,0 +1,49 @@
+// An optional record of what the program did to the platform, for tests: port writes
+// and reads, software interrupts with their registers and parameter blocks, console
+// output, the beeper, faults.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cpu.h"
+
+namespace pc98 {
+
+struct TraceEvent {
+    enum class Kind { PortOut, PortIn, Interrupt, Console, Beep, Fault, Note };
+    TraceEvent(Kind k, uint64_t t) : kind(k), time_ns(t) {}
+
+    Kind kind;
+    uint64_t time_ns;
+    uint16_t port = 0;    // PortOut, PortIn
+    uint8_t value = 0;    // PortOut, PortIn; Beep: 1 on, 0 off
+    uint8_t vector = 0;   // Interrupt
+    Regs regs{};          // Interrupt: registers as passed
+    SRegs sregs{};        // Interrupt
+    std::vector<uint8_t> block;  // Interrupt: the parameter block it points at
+    std::string text;     // Console: bytes written; Fault, Note: message
+};
+
+class Trace {
+public:
+    bool enabled = false;
+
+    void record(TraceEvent e) {
+        if (enabled) events_.push_back(std::move(e));
+    }
+    const std::vector<TraceEvent>& events() const { return events_; }
+    void clear() { events_.clear(); }
+
+    // Conveniences for tests.
+    std::vector<TraceEvent> of_kind(TraceEvent::Kind k) const;
+    std::vector<uint8_t> port_writes(uint16_t port) const;  // values written, in order
+    std::vector<TraceEvent> interrupts(uint8_t vector) const;
+    std::string console_text() const;  // all console bytes, concatenated
+
+private:
+    std::vector<TraceEvent> events_;
+};
+
+}  // namespace pc98
