@@ -94,6 +94,16 @@ public:
     virtual void before_idle_advance(uint64_t /*target_ns*/) {}
 };
 
+// The pointing device as the script and the window drive it (the bus mouse).
+class PointerDevice {
+public:
+    virtual ~PointerDevice() = default;
+    // Moves the pointer to screen pixel (x, y) of the 640 x 400 frame.
+    virtual void move_to(int x, int y) = 0;
+    // button 0 left, 1 right.
+    virtual void set_button(int button, bool pressed) = 0;
+};
+
 // An attached part of the machine (the video devices and such) that lives as long as it.
 class Component {
 public:
@@ -176,6 +186,10 @@ public:
     InputSource* input_source() const { return input_; }
     void input_wait(WaitKind kind);
 
+    // The pointing device, when the video side has attached one.
+    void set_pointer(PointerDevice* p) { pointer_ = p; }
+    PointerDevice* pointer() const { return pointer_; }
+
     // Static data of the program: `size` zero bytes, paragraph-aligned, reserved once per
     // machine under `tag` (the same tag gives the same place).
     FarPtr reserve_static(const std::string& tag, size_t size);
@@ -230,6 +244,7 @@ private:
     bool idle_streak_ = false;
     uint64_t idle_start_ns_ = 0;
     InputSource* input_ = nullptr;
+    PointerDevice* pointer_ = nullptr;
 
     std::unique_ptr<DosMemory> dos_memory_;
     std::unique_ptr<Dos> dos_;
