@@ -1,0 +1,1 @@
+// The platform layer library; its areas add their sources through platform/cmake/.
