@@ -59,6 +59,10 @@ void idle();
 
 // Memory of the current machine.
 Memory& mem();
+// The far address of a host pointer into the current machine's memory.
+inline FarPtr far_of(const void* host) { return mem().far_of(host); }
+// A host pointer to the bytes at p (valid while the machine lives).
+inline uint8_t* host_of(FarPtr p) { return mem().data() + p.linear(); }
 inline uint8_t peekb(FarPtr p) { return mem().peek(p); }
 inline void pokeb(FarPtr p, uint8_t v) { mem().poke(p, v); }
 inline uint16_t peekw(FarPtr p) { return mem().peekw(p); }

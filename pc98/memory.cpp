@@ -39,6 +39,13 @@ uint8_t* Memory::span(FarPtr p, size_t n) {
     return const_cast<uint8_t*>(static_cast<const Memory*>(this)->span(p, n));
 }
 
+FarPtr Memory::far_of(const void* host) const {
+    auto* p = static_cast<const uint8_t*>(host);
+    if (p < bytes_.data() || p >= bytes_.data() + kSize)
+        throw std::out_of_range("host pointer outside the machine's memory");
+    return FarPtr::from_linear(uint32_t(p - bytes_.data()));
+}
+
 std::string Memory::read_string(FarPtr p, size_t max) const {
     std::string s;
     for (size_t i = 0; i < max; ++i) {

@@ -80,6 +80,11 @@ public:
     // Writes s and a NUL.
     void write_string(FarPtr p, const std::string& s);
 
+    // The far address of a host pointer into this address space (normalised: offset 0-15),
+    // so that data the program keeps in machine memory can be handed to the platform by
+    // segment:offset. Throws for a pointer outside the address space.
+    FarPtr far_of(const void* host) const;
+
     uint8_t* data() { return bytes_.data(); }
     const uint8_t* data() const { return bytes_.data(); }
 
