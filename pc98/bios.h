@@ -1,6 +1,6 @@
-// The PC-9801 BIOS (INT 18h: shift state, text mode) and the text side of the display
+// The PC-9801 BIOS (INT 18h: shift state, text mode), the text side of the display
 // hardware kept as state: the text display controller's cursor form (ports 60h/62h), the
-// mode flip-flop (68h), the border colour (6Ch).
+// mode flip-flop (68h), the border colour (6Ch), and the beeper on the system port (37h).
 #pragma once
 
 #include <array>
@@ -40,6 +40,15 @@ public:
     // Port 68h writes are passed on to the attached video devices too.
     std::function<void(uint8_t)> on_mode_write;
 
+    // The beeper: port 37h 06h on, 07h off. Each switch is traced (Beep 1/0) and passed
+    // to on_beeper when set (the window's sound); headless it is only traced.
+    bool beeper_on() const { return beeper_on_; }
+    std::function<void(bool)> on_beeper;
+    void set_beeper(bool on);
+    // The console bell: the beeper on for a short span of virtual time, then off.
+    void bell();
+    static constexpr uint64_t kBellNs = 100'000'000;
+
 private:
     void int18(Regs& r, SRegs& s);
 
@@ -51,6 +60,7 @@ private:
     std::array<uint8_t, 3> csrform_{};
     ModeFlipFlop mode_;
     uint8_t border_ = 0;
+    bool beeper_on_ = false;
 };
 
 }  // namespace pc98

@@ -62,14 +62,28 @@ public:
 
 private:
     void install();
+    void load_default_definitions();
+    void direct_io(Regs& r);  // AH=06h
     void int_dc(Regs& r, SRegs& s);
+    void screen_call(Regs& r);
+    void erase_screen();
     void emit(std::string_view bytes);
+    // Output: one program byte through the escape and Shift-JIS stages; complete
+    // characters collect in `ready` until they are emitted.
+    void feed(uint8_t b, std::string& ready);
+    void feed_escape(uint8_t b, std::string& ready);
+    // Converts and writes the collected characters, and empties `ready`.
+    void emit_ready(std::string& ready);
+    // Pulls more of the host's standard input into stdin_pending_; false at its end.
+    bool fill_stdin();
 
     Machine& m_;
     std::deque<uint8_t> typeahead_;
-    std::string pending_out_;
+    std::string pending_out_;   // an escape sequence begun but not complete
+    uint8_t pending_lead_ = 0;  // a Shift-JIS lead byte waiting for its trail byte
     uint8_t keydefs_[kKeyDefBufferSize];
-    std::string stdin_pending_;
+    std::string stdin_pending_;  // converted input not yet read
+    std::string stdin_raw_;      // an incomplete UTF-8 sequence of the host's input
     bool cursor_shown_ = true;
     bool fkey_line_shown_ = true;
     uint8_t attr_ = 0xE1;

@@ -48,10 +48,13 @@ public:
 
 private:
     void store_state();
+    // The bytes a key delivers with the shift keys `state`.
+    std::string bytes_of(Key key, uint8_t state, uint8_t ch) const;
 
     Machine& m_;
     uint8_t held_ = 0;
     uint8_t locks_ = 0;
+    uint8_t momentary_ = 0;  // the mods of the press under way
 };
 
 }  // namespace pc98
