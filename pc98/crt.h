@@ -54,15 +54,18 @@ int rename(const char* from, const char* to);
 // (an invalid drive, a result that does not fit).
 char* fullpath(char* buf, const char* path, int maxlen);
 
-// Directory search in the C library's form.
+// Directory search in the C library's form: the DOS find data, 43 bytes.
+#pragma pack(push, 1)
 struct ffblk {
     char ff_reserved[21];
     char ff_attrib;
     uint16_t ff_ftime;
     uint16_t ff_fdate;
-    long ff_fsize;
+    int32_t ff_fsize;
     char ff_name[13];
 };
+#pragma pack(pop)
+static_assert(sizeof(ffblk) == 43);
 int findfirst(const char* pattern, ffblk* block, int attrib);  // 0 or -1
 int findnext(ffblk* block);
 

@@ -75,6 +75,8 @@ public:
     uint16_t remove(const std::string& dos_name);
     uint16_t rename(const std::string& from, const std::string& to);
     uint16_t get_attributes(const std::string& dos_name, uint16_t& attrib);
+    // Only the read-only bit has an effect (the host's write permission).
+    uint16_t set_attributes(const std::string& dos_name, uint16_t attrib);
 
     // Directory searches; the state of a search lives in the find data's reserved bytes.
     uint16_t find_first(const std::string& pattern, uint16_t attrib, FindData& out);

@@ -1,0 +1,95 @@
+// The inside of DosFileSystem, shared by its source files: drives, DOS names parsed
+// into components, host resolution, the handle table and the directory listings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dos_files.h"
+
+namespace pc98 {
+
+// Shift-JIS helpers for names: scanning is by characters, so a trail byte equal to a
+// separator (95h 5Ch) never splits a name.
+std::vector<std::string> split_dos_components(const std::string& s);
+std::string sjis_upper(const std::string& s);
+// The byte index just after the last separator ("\", "/" or a drive's ":"), 0 if none.
+size_t dos_name_start(const std::string& s);
+// A name or pattern as its 11 bytes of 8 name and 3 extension characters, blank-padded;
+// in a pattern "*" fills the rest of its part with "?", which matches any byte.
+std::string dos_fcb_form(const std::string& s);
+bool fcb_match(const std::string& pattern, const std::string& name);
+
+// A DOS name resolved to its drive and its components from the root.
+struct DosPath {
+    int drive = 0;
+    std::vector<std::string> parts;  // Shift-JIS, ".", ".." and empty parts resolved
+};
+
+// Where a resolved name lies on the host.
+struct HostName {
+    std::string path;  // UTF-8
+    bool exists = false;
+    bool is_dir = false;
+};
+
+// One entry of a directory listing as find first/next deliver it.
+struct DirEntry {
+    std::string name;  // 8.3 Shift-JIS, upper case
+    std::string host;  // the host's name, to order entries listed under one name
+    uint8_t attrib = 0;
+    uint16_t time = 0, date = 0;
+    uint32_t size = 0;
+};
+
+struct HandleSlot {
+    enum class Kind { Free, Device, File };
+    Kind kind = Kind::Free;
+    int fd = -1;         // File: the host descriptor
+    uint8_t access = 2;  // 0 read, 1 write, 2 both
+};
+
+struct DosFileSystem::Impl {
+    explicit Impl(Machine& m) : m(m) {}
+    ~Impl();
+
+    Machine& m;
+    std::array<std::string, 26> roots;  // host directories; empty: an invalid drive
+    std::array<std::vector<std::string>, 26> cwd;  // upper-case components
+    std::array<HandleSlot, kMaxHandles> handles;
+
+    // Directories that searches ran in, the find data holds the index: the host path,
+    // and whether it is a drive's root as the program named it (one host directory can
+    // be the root of one drive and a subdirectory on another).
+    struct SearchDir {
+        std::string host;
+        bool is_root;
+        bool operator==(const SearchDir&) const = default;
+    };
+    std::vector<SearchDir> search_dirs;
+    int cached_dir = -1;
+    std::vector<DirEntry> cached;
+
+    bool valid_drive(int d) const { return d >= 0 && d < 26 && !roots[d].empty(); }
+    void init_drives(const MachineConfig& c);
+
+    // Parses a DOS name against the current drive and directory: 0 or 0Fh.
+    uint16_t parse(const std::string& name, int current_drive, DosPath& out) const;
+    // Finds the host entry of each component: 0, 2 (the last is not valid) or 3.
+    uint16_t resolve(const DosPath& p, HostName& out) const;
+    uint16_t resolve_name(const std::string& name, int current_drive, HostName& out) const;
+
+    int search_dir_id(const SearchDir& dir);
+    const std::vector<DirEntry>& listing(int dir_id, bool fresh);
+
+    HandleSlot* slot(uint16_t handle);
+    int free_handle() const;
+    // Opens the host file of a resolved name (open(2) flags) into the lowest free handle.
+    uint16_t open_host(const HostName& h, int flags, uint8_t access, uint16_t& handle);
+};
+
+std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root);
+
+}  // namespace pc98

@@ -1,0 +1,159 @@
+// Directory searches (find first/next) over host directories, and free space.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "dos_files_impl.h"
+
+namespace pc98 {
+
+namespace {
+
+// Where a search keeps its state in the find data's reserved bytes.
+constexpr size_t kResAttrib = 0;   // the search attribute
+constexpr size_t kResDir = 1;      // word: search directory id + 1 (0: no search)
+constexpr size_t kResIndex = 3;    // word: the next listing index
+constexpr size_t kResPattern = 5;  // 11 bytes: the pattern in its 8 + 3 form
+constexpr size_t kPatternSize = 11;
+
+uint16_t get_word(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+void put_word(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+
+void dos_stamp(time_t t, uint16_t& time, uint16_t& date) {
+    struct tm tm {};
+    localtime_r(&t, &tm);
+    if (tm.tm_year < 80) {  // before 1980: the earliest DOS date
+        time = 0;
+        date = (1 << 5) | 1;
+        return;
+    }
+    time = uint16_t((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+    date = uint16_t(((tm.tm_year - 80) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+}
+
+DirEntry make_entry(const std::string& name, const std::string& host, const struct stat& st) {
+    DirEntry e;
+    e.name = name;
+    e.host = host;
+    bool dir = S_ISDIR(st.st_mode);
+    e.attrib = dir ? kAttrDirectory : kAttrArchive;
+    if (!dir && !(st.st_mode & S_IWUSR)) e.attrib |= kAttrReadOnly;
+    e.size = dir ? 0 : uint32_t(std::min<uint64_t>(uint64_t(st.st_size), UINT32_MAX));
+    dos_stamp(st.st_mtime, e.time, e.date);
+    return e;
+}
+
+bool search_takes(uint8_t search_attrib, const DirEntry& e) {
+    return !(e.attrib & kAttrDirectory) || (search_attrib & kAttrDirectory);
+}
+
+}  // namespace
+
+std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root) {
+    std::vector<DirEntry> entries;
+    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(host_dir.c_str()), ::closedir);
+    if (!d) return entries;
+    std::string prefix = host_dir == "/" ? "/" : host_dir + "/";
+    while (dirent* e = ::readdir(d.get())) {
+        auto name = DosFileSystem::listed_name(e->d_name);
+        struct stat st;
+        if (!name || ::stat((prefix + e->d_name).c_str(), &st) != 0) continue;
+        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
+        entries.push_back(make_entry(*name, e->d_name, st));
+    }
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        return a.name != b.name ? a.name < b.name : a.host < b.host;
+    });
+    struct stat self;
+    if (!is_root && ::stat(host_dir.c_str(), &self) == 0) {
+        entries.insert(entries.begin(), make_entry("..", "..", self));
+        entries.insert(entries.begin(), make_entry(".", ".", self));
+    }
+    return entries;
+}
+
+int DosFileSystem::Impl::search_dir_id(const SearchDir& dir) {
+    auto it = std::find(search_dirs.begin(), search_dirs.end(), dir);
+    if (it != search_dirs.end()) return int(it - search_dirs.begin());
+    search_dirs.push_back(dir);
+    return int(search_dirs.size() - 1);
+}
+
+const std::vector<DirEntry>& DosFileSystem::Impl::listing(int dir_id, bool fresh) {
+    if (fresh || dir_id != cached_dir) {
+        const SearchDir& dir = search_dirs[size_t(dir_id)];
+        cached = list_host_dir(dir.host, dir.is_root);
+        cached_dir = dir_id;
+    }
+    return cached;
+}
+
+uint16_t DosFileSystem::find_first(const std::string& pattern, uint16_t attrib, FindData& out) {
+    size_t start = dos_name_start(pattern);
+    std::string name = pattern.substr(start);
+    DosPath where;
+    HostName dir;
+    if (uint16_t err = impl_->parse(pattern.substr(0, start), drive_, where)) return err;
+    if (impl_->resolve(where, dir) != kDosOk || !dir.exists || !dir.is_dir)
+        return kDosPathNotFound;
+
+    std::memset(&out, 0, sizeof out);
+    out.reserved[kResAttrib] = uint8_t(attrib);
+    int id = impl_->search_dir_id({dir.path, where.parts.empty()});
+    put_word(out.reserved + kResDir, uint16_t(id + 1));
+    std::memcpy(out.reserved + kResPattern, dos_fcb_form(sjis_upper(name)).data(), kPatternSize);
+    impl_->listing(id, true);
+    return find_next(out);
+}
+
+uint16_t DosFileSystem::find_next(FindData& data) {
+    uint16_t dir = get_word(data.reserved + kResDir);
+    if (dir == 0 || dir > impl_->search_dirs.size()) return kDosNoMoreFiles;
+    uint8_t attrib = data.reserved[kResAttrib];
+    std::string pattern(reinterpret_cast<const char*>(data.reserved + kResPattern), kPatternSize);
+    const std::vector<DirEntry>& entries = impl_->listing(dir - 1, false);
+    for (size_t i = get_word(data.reserved + kResIndex); i < entries.size(); ++i) {
+        const DirEntry& e = entries[i];
+        if (!search_takes(attrib, e) || !fcb_match(pattern, dos_fcb_form(e.name))) continue;
+        put_word(data.reserved + kResIndex, uint16_t(i + 1));
+        data.attrib = e.attrib;
+        data.time = e.time;
+        data.date = e.date;
+        data.size = e.size;
+        std::memset(data.name, 0, sizeof data.name);
+        std::memcpy(data.name, e.name.data(), std::min(e.name.size(), sizeof data.name - 1));
+        return kDosOk;
+    }
+    put_word(data.reserved + kResIndex, uint16_t(std::min<size_t>(entries.size(), 0xFFFF)));
+    return kDosNoMoreFiles;
+}
+
+uint16_t DosFileSystem::disk_free(int drive, DiskFree& out) const {
+    int d = drive == 0 ? drive_ : drive - 1;
+    if (!impl_->valid_drive(d)) return kDosInvalidDrive;
+    struct statvfs vfs;
+    if (::statvfs(impl_->roots[d].c_str(), &vfs) != 0) return kDosInvalidDrive;
+    uint64_t total = uint64_t(vfs.f_blocks) * vfs.f_frsize;
+    uint64_t avail = uint64_t(vfs.f_bavail) * vfs.f_frsize;
+    // The smallest cluster (up to 64 sectors of 512 bytes) whose count fits 16 bits;
+    // beyond that the counts are clamped, as a FAT16 drive tops out.
+    constexpr uint64_t kSector = 512;
+    uint64_t spc = 1;
+    while (spc < 64 && total / (spc * kSector) > 0xFFFF) spc *= 2;
+    uint64_t cluster = spc * kSector;
+    out.sectors_per_cluster = uint16_t(spc);
+    out.bytes_per_sector = uint16_t(kSector);
+    out.total_clusters = uint16_t(std::min<uint64_t>(total / cluster, 0xFFFF));
+    out.free_clusters = uint16_t(std::min<uint64_t>(avail / cluster, 0xFFFF));
+    return kDosOk;
+}
+
+}  // namespace pc98

@@ -1,0 +1,222 @@
+// DOS names: parsing against the current drive and directory, resolution to host
+// entries without regard to ASCII case, the 8.3 names listings show, wildcards.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include "dos_files_impl.h"
+#include "host_text.h"
+
+namespace pc98 {
+
+namespace {
+
+constexpr bool is_separator(uint8_t b) { return b == '\\' || b == '/'; }
+
+// Byte length of the character at s[i]: 2 for a Shift-JIS pair, else 1.
+size_t char_len(const std::string& s, size_t i) {
+    return sjis_is_lead(uint8_t(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
+
+bool has_drive(const std::string& s) {
+    return s.size() >= 2 && std::isalpha(uint8_t(s[0])) && s[1] == ':';
+}
+
+bool ascii_iequal(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
+    return true;
+}
+
+std::string join_host(const std::string& dir, const std::string& name) {
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+bool host_is_dir(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The host entry of `dir` named `name`: the exact name if present, else the first (in
+// byte order) that equals it without regard to ASCII case.
+std::optional<std::string> match_entry(const std::string& dir, const std::string& name) {
+    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
+    if (!d) return std::nullopt;
+    std::optional<std::string> best;
+    while (dirent* e = ::readdir(d.get())) {
+        std::string entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
+        if (entry == name) return entry;
+        if (ascii_iequal(entry, name) && (!best || entry < *best)) best = entry;
+    }
+    return best;
+}
+
+// Characters a listed 8.3 name may not hold.
+bool forbidden_in_name(uint8_t b) {
+    if (b <= 0x20 || b == 0x7F) return true;
+    for (char c : std::string_view("\"*+,/:;<=>?[\\]|"))
+        if (b == uint8_t(c)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string dos_fcb_form(const std::string& s) {
+    std::string fcb(11, ' ');
+    if (s == "." || s == "..") {
+        fcb.replace(0, s.size(), s);
+        return fcb;
+    }
+    size_t pos = 0, field = 0, limit = 8;
+    for (size_t i = 0; i < s.size();) {
+        uint8_t b = uint8_t(s[i]);
+        size_t n = char_len(s, i);
+        if (b == '.' && field == 0) {
+            field = 8;
+            pos = 8;
+            limit = 11;
+        } else if (b == '*') {
+            while (pos < limit) fcb[pos++] = '?';
+        } else if (pos + n <= limit) {
+            fcb.replace(pos, n, s.substr(i, n));
+            pos += n;
+        }
+        i += n;
+    }
+    return fcb;
+}
+
+bool fcb_match(const std::string& pattern, const std::string& name) {
+    for (size_t i = 0; i < 11; ++i)
+        if (pattern[i] != '?' && pattern[i] != name[i]) return false;
+    return true;
+}
+
+std::vector<std::string> split_dos_components(const std::string& s) {
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < s.size();) {
+        size_t n = char_len(s, i);
+        if (n == 1 && is_separator(uint8_t(s[i])))
+            parts.emplace_back();
+        else
+            parts.back().append(s, i, n);
+        i += n;
+    }
+    return parts;
+}
+
+std::string sjis_upper(const std::string& s) {
+    std::string out = s;
+    for (size_t i = 0; i < out.size();) {
+        size_t n = char_len(out, i);
+        if (n == 1) out[i] = char(std::toupper(uint8_t(out[i])));
+        i += n;
+    }
+    return out;
+}
+
+size_t dos_name_start(const std::string& s) {
+    size_t start = has_drive(s) ? 2 : 0;
+    for (size_t i = start; i < s.size();) {
+        size_t n = char_len(s, i);
+        if (n == 1 && is_separator(uint8_t(s[i]))) start = i + 1;
+        i += n;
+    }
+    return start;
+}
+
+uint16_t DosFileSystem::Impl::parse(const std::string& name, int current_drive,
+                                    DosPath& out) const {
+    std::string rest = name;
+    out.drive = current_drive;
+    if (has_drive(name)) {
+        out.drive = std::toupper(uint8_t(name[0])) - 'A';
+        rest = name.substr(2);
+    }
+    if (!valid_drive(out.drive)) return kDosInvalidDrive;
+    bool absolute = !rest.empty() && is_separator(uint8_t(rest[0]));
+    out.parts = absolute ? std::vector<std::string>{} : cwd[out.drive];
+    for (const std::string& part : split_dos_components(rest)) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!out.parts.empty()) out.parts.pop_back();  // never above the root
+            continue;
+        }
+        out.parts.push_back(part);
+    }
+    return kDosOk;
+}
+
+uint16_t DosFileSystem::Impl::resolve(const DosPath& p, HostName& out) const {
+    out = HostName{roots[p.drive], true, true};
+    for (size_t i = 0; i < p.parts.size(); ++i) {
+        bool last = i + 1 == p.parts.size();
+        auto utf8 = sjis_to_utf8(p.parts[i]);
+        if (!utf8) return last ? kDosFileNotFound : kDosPathNotFound;
+        auto found = match_entry(out.path, *utf8);
+        out.path = join_host(out.path, found ? *found : *utf8);
+        out.exists = found.has_value();
+        out.is_dir = found && host_is_dir(out.path);
+        if (!last && !out.is_dir) return kDosPathNotFound;
+    }
+    return kDosOk;
+}
+
+uint16_t DosFileSystem::Impl::resolve_name(const std::string& name, int current_drive,
+                                           HostName& out) const {
+    DosPath p;
+    if (uint16_t err = parse(name, current_drive, p)) return err;
+    return resolve(p, out);
+}
+
+std::optional<std::string> DosFileSystem::listed_name(const std::string& host_name) {
+    if (host_name.empty() || host_name[0] == '.') return std::nullopt;
+    auto sjis = utf8_to_sjis(host_name);
+    if (!sjis) return std::nullopt;
+    size_t stem = 0, ext = 0;
+    bool dot = false;
+    for (size_t i = 0; i < sjis->size();) {
+        size_t n = char_len(*sjis, i);
+        uint8_t b = uint8_t((*sjis)[i]);
+        if (n == 1 && b == '.') {
+            if (dot) return std::nullopt;
+            dot = true;
+        } else if (n == 1 && (forbidden_in_name(b) || sjis_is_lead(b))) {
+            return std::nullopt;
+        } else {
+            (dot ? ext : stem) += n;
+        }
+        i += n;
+    }
+    if (stem == 0 || stem > 8 || ext > 3 || (dot && ext == 0)) return std::nullopt;
+    return sjis_upper(*sjis);
+}
+
+bool DosFileSystem::wildcard_match(const std::string& pattern, const std::string& name) {
+    return fcb_match(dos_fcb_form(sjis_upper(pattern)), dos_fcb_form(sjis_upper(name)));
+}
+
+uint16_t DosFileSystem::full_path(const std::string& dos_name, std::string& out,
+                                  size_t max) const {
+    DosPath p;
+    if (uint16_t err = impl_->parse(dos_name, drive_, p)) return err;
+    std::string full = std::string(1, char('A' + p.drive)) + ":\\";
+    for (size_t i = 0; i < p.parts.size(); ++i) full += (i ? "\\" : "") + p.parts[i];
+    if (full.size() > max) return kDosPathNotFound;
+    out = std::move(full);
+    return kDosOk;
+}
+
+uint16_t DosFileSystem::host_path(const std::string& dos_name, std::string& out) const {
+    HostName h;
+    if (uint16_t err = impl_->resolve_name(dos_name, drive_, h)) return err;
+    out = h.path;
+    return kDosOk;
+}
+
+}  // namespace pc98

@@ -1,0 +1,212 @@
+// The C library's streams, console output and input, paths, searches, far heap and exit
+// over a temporary host directory.
+#include "pc98/crt.h"
+
+#include <gtest/gtest.h>
+
+#include "host_dir_fixture.h"
+#include "pc98/dos_memory.h"
+
+namespace pc98 {
+namespace {
+
+namespace c = pc98::crt;
+
+class CrtTest : public HostDirTest {
+protected:
+    void SetUp() override { start(); }
+
+    // Reads a whole stream with fgetc.
+    static std::string drain(c::FILE* f) {
+        std::string s;
+        for (int ch; (ch = c::fgetc(f)) != c::kEOF;) s += char(ch);
+        return s;
+    }
+    std::string read_file(const char* name, const char* mode) {
+        c::FILE* f = c::fopen(name, mode);
+        if (!f) return "<none>";
+        std::string s = drain(f);
+        c::fclose(f);
+        return s;
+    }
+};
+
+TEST_F(CrtTest, TextModeWritesCrLfAndReadsItBackAsNewlines) {
+    c::FILE* f = c::fopen("T.TXT", "wt");
+    ASSERT_NE(f, nullptr);
+    c::fputs("a\nb\n", f);
+    c::fprintf(f, "%04X\n", 0x2A);
+    EXPECT_EQ(c::ftell(f), 12);  // positions count the bytes on disk
+    c::fclose(f);
+    EXPECT_EQ(get("WORK/T.TXT"), "a\r\nb\r\n002A\r\n");
+
+    f = c::fopen("t.txt", "r");
+    char line[16];
+    std::vector<std::string> lines;
+    while (c::fgets(line, sizeof line, f)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a\n", "b\n", "002A\n"}));
+    EXPECT_TRUE(c::feof(f));
+    c::fclose(f);
+
+    f = c::fopen("T.TXT", "wb");
+    c::fwrite("x\ny", 1, 3, f);
+    c::fclose(f);
+    EXPECT_EQ(get("WORK/T.TXT"), "x\ny");
+}
+
+TEST_F(CrtTest, TextModeReadingFoldsCrLfAndStopsAtCtrlZ) {
+    const std::string straddle = std::string(511, 'x') + "\r\ny";  // CR LF across a refill
+    struct Case {
+        std::string disk, text;
+    } cases[] = {
+        {"a\r\nb", "a\nb"},
+        {"a\rb", "a\rb"},  // a lone CR stays
+        {"a\r", "a\r"},
+        {"\r\n\r\n", "\n\n"},
+        {"one\r\ntwo\x1Ajunk\r\n", "one\ntwo"},
+        {"\x1A", ""},
+        {straddle, std::string(511, 'x') + "\ny"},
+    };
+    for (const Case& k : cases) {
+        put("WORK/IN.TXT", k.disk);
+        EXPECT_EQ(read_file("IN.TXT", "r"), k.text) << k.disk;
+        EXPECT_EQ(read_file("IN.TXT", "rb"), k.disk);
+    }
+    // Ctrl-Z is a lasting end: the next read ends there again.
+    put("WORK/IN.TXT", "ab\x1A" "cd");
+    c::FILE* f = c::fopen("IN.TXT", "rt");
+    EXPECT_EQ(drain(f), "ab");
+    c::clearerr(f);
+    EXPECT_EQ(c::fgetc(f), c::kEOF);
+    EXPECT_EQ(c::ftell(f), 2);
+    c::fclose(f);
+}
+
+TEST_F(CrtTest, OpenModesReadWriteAppendAndUpdate) {
+    EXPECT_EQ(c::fopen("NONE.TXT", "r"), nullptr);
+    EXPECT_EQ(c::fopen("NONE.TXT", "rw"), nullptr);  // not a mode
+    EXPECT_EQ(c::fopen("NODIR\\X.TXT", "w"), nullptr);
+    EXPECT_EQ(c::fopen("C:X.TXT", "w"), nullptr);
+
+    put("WORK/A.BIN", "abc");
+    c::FILE* f = c::fopen("a.bin", "ab");
+    c::fputs("de", f);
+    c::fclose(f);
+    EXPECT_EQ(get("WORK/A.BIN"), "abcde");
+
+    f = c::fopen("A.BIN", "a+b");  // reads anywhere, writes at the end
+    c::fseek(f, 0, c::kSeekSet);
+    EXPECT_EQ(c::fgetc(f), 'a');
+    c::fputc('f', f);
+    c::fclose(f);
+    EXPECT_EQ(get("WORK/A.BIN"), "abcdef");
+
+    f = c::fopen("A.BIN", "r+b");  // a write after a read lands where the reading stopped
+    EXPECT_EQ(c::fgetc(f), 'a');
+    c::fputc('X', f);
+    EXPECT_EQ(c::fgetc(f), 'c');
+    c::fclose(f);
+    EXPECT_EQ(get("WORK/A.BIN"), "aXcdef");
+
+    f = c::fopen("A.BIN", "w+");  // truncates, then reads back what it wrote
+    c::fputs("new\n", f);
+    c::fseek(f, 0, c::kSeekSet);
+    EXPECT_EQ(drain(f), "new\n");
+    c::fseek(f, -2, c::kSeekEnd);
+    EXPECT_EQ(c::fgetc(f), '\n');
+    c::fclose(f);
+    EXPECT_EQ(get("WORK/A.BIN"), "new\r\n");
+
+    f = c::fopen("A.BIN", "rb");
+    EXPECT_EQ(c::fputc('z', f), c::kEOF);  // opened for reading only
+    EXPECT_TRUE(c::ferror(f));
+    EXPECT_EQ(c::fgetc(f), 'n');
+    EXPECT_EQ(c::ungetc('Q', f), 'Q');
+    EXPECT_EQ(c::ftell(f), 0);
+    char buf[3];
+    EXPECT_EQ(c::fread(buf, 1, 3, f), 3u);
+    EXPECT_EQ(std::string(buf, 3), "Qew");
+    c::fclose(f);
+}
+
+TEST_F(CrtTest, ConsoleOutputIsWrittenAtOnceAndInputComesFromHandleZero) {
+    c::printf("x=%d\n", 5);
+    EXPECT_EQ(console_, "x=5\r\n");  // nothing waits in a buffer
+    c::puts("line");
+    c::putchar('!');
+    EXPECT_EQ(console_, "x=5\r\nline\r\n!");
+
+    console_in_ = "long line\r\nsecond\nz";
+    char buf[5];
+    EXPECT_STREQ(c::gets_bounded(buf, sizeof buf), "long");  // the rest of the line is dropped
+    EXPECT_STREQ(c::gets_bounded(buf, sizeof buf), "seco");
+    EXPECT_EQ(c::getchar(), 'z');
+    EXPECT_EQ(c::getchar(), c::kEOF);
+    EXPECT_EQ(c::gets_bounded(buf, sizeof buf), nullptr);
+}
+
+TEST_F(CrtTest, ExitFlushesAndClosesStreamsAndTheMachineClosesWhatIsLeft) {
+    c::FILE* f = c::fopen("OUT.TXT", "w");
+    c::fputs("kept\n", f);
+    EXPECT_EQ(get("WORK/OUT.TXT"), "");  // still in the buffer
+    try {
+        c::exit(7);
+        FAIL() << "exit returned";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 7);
+    }
+    EXPECT_EQ(get("WORK/OUT.TXT"), "kept\r\n");
+
+    c::fputs("left", c::fopen("LEFT.TXT", "wb"));
+    scope_.reset();
+    machine_.reset();
+    EXPECT_EQ(get("WORK/LEFT.TXT"), "left");
+}
+
+TEST_F(CrtTest, FullPathSearchesAndDiskFree) {
+    char buf[32];
+    EXPECT_STREQ(c::fullpath(buf, "x/../y.txt", sizeof buf), "A:\\WORK\\y.txt");
+    EXPECT_STREQ(c::fullpath(buf, "/", sizeof buf), "A:\\");
+    EXPECT_EQ(c::fullpath(buf, "C:\\", sizeof buf), nullptr);
+    // maxlen counts the NUL: "A:\WORK\" and 23 letters fill 32 bytes, 24 do not.
+    EXPECT_NE(c::fullpath(buf, std::string(23, 'N').c_str(), 32), nullptr);
+    EXPECT_EQ(c::fullpath(buf, std::string(24, 'N').c_str(), 32), nullptr);
+
+    put("WORK/ONE.KLP", "12345");
+    mkdir("WORK/DIR");
+    c::ffblk b{};
+    std::vector<std::string> names;
+    for (int r = c::findfirst("*.*", &b, 0x10); r == 0; r = c::findnext(&b))
+        names.push_back(b.ff_name);
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "DIR", "ONE.KLP"}));
+    ASSERT_EQ(c::findfirst("*.KLP", &b, 0), 0);
+    EXPECT_EQ(b.ff_fsize, 5);
+    EXPECT_EQ(c::findnext(&b), -1);
+    EXPECT_EQ(c::findfirst("*.XYZ", &b, 0), -1);
+
+    c::dfree d{};
+    c::getdfree(0, &d);
+    EXPECT_EQ(d.df_bsec, 512u);
+    EXPECT_LE(d.df_avail, d.df_total);
+    c::getdfree(4, &d);  // D: does not exist
+    EXPECT_EQ(d.df_sclus, 0xFFFFu);
+
+    EXPECT_EQ(c::remove("ONE.KLP"), 0);
+    EXPECT_EQ(c::remove("ONE.KLP"), -1);
+}
+
+TEST_F(CrtTest, FarHeapLivesInDosMemory) {
+    unsigned long before = c::farcoreleft();
+    EXPECT_EQ(before, machine_->dos_memory().largest_free() * 16ul);
+    FarPtr a = c::farmalloc(100);  // rounds up to 7 paragraphs
+    ASSERT_FALSE(a.is_null());
+    EXPECT_EQ(a.off, 0);
+    EXPECT_EQ(c::farcoreleft(), before - 112);
+    EXPECT_TRUE(c::farmalloc(before + 1).is_null());
+    EXPECT_TRUE(c::farmalloc(0).is_null());
+    c::farfree(a);
+    EXPECT_EQ(c::farcoreleft(), before);
+}
+
+}  // namespace
+}  // namespace pc98

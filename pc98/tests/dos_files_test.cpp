@@ -1,0 +1,355 @@
+// DOS names, handles and directory searches over a temporary host directory.
+#include "pc98/dos_files.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host_dir_fixture.h"
+#include "pc98/cpu.h"
+#include "pc98/dos.h"
+
+namespace pc98 {
+namespace {
+
+// 表 is 95h 5Ch in Shift-JIS: its trail byte is the backslash.
+const std::string kHyoSjis = "\x95\x5C";
+const std::string kHyoUtf8 = "\xE8\xA1\xA8";
+
+class DosFilesTest : public HostDirTest {
+protected:
+    void SetUp() override {
+        put("ROOT.TXT", "r");
+        put("WORK/Data.klp", "hello");
+        put("WORK/B.KLP", "");
+        put("WORK/readme.txt", "");
+        put("WORK/NOEXT", "");
+        put("WORK/LongFileName.txt", "long");
+        put("WORK/.hidden", "dot");
+        put("WORK/\xC3\xA9.txt", "");  // é has no Shift-JIS form
+        put("WORK/\xE6\x97\xA5\xE6\x9C\xAC.txt", "");  // 日本.txt
+        mkdir("WORK/SUB1");
+        mkdir("WORK/sub2");
+        mkdir("WORK/" + kHyoUtf8);
+        put("WORK/" + kHyoUtf8 + "/IN.TXT", "in");
+        put("WORK/CASE/Mixed.txt", "lower");
+        put("WORK/CASE/MIXED.TXT", "upper");
+        start("WORK");
+    }
+
+    DosFileSystem& fs() { return machine_->files(); }
+
+    std::vector<std::string> list(const std::string& pattern, uint16_t attrib,
+                                  uint16_t* error = nullptr) {
+        std::vector<std::string> names;
+        FindData d{};
+        uint16_t err = fs().find_first(pattern, attrib, d);
+        for (; err == kDosOk; err = fs().find_next(d)) names.push_back(d.name);
+        if (error) *error = err;
+        return names;
+    }
+
+    // Opens for reading and returns the whole content, or the error as "#N".
+    std::string read_all(const std::string& name) {
+        uint16_t h = 0;
+        if (uint16_t err = fs().open(name, 0, h)) return "#" + std::to_string(err);
+        char buf[64];
+        uint16_t got = 0;
+        fs().read(h, buf, sizeof buf, got);
+        fs().close(h);
+        return std::string(buf, got);
+    }
+
+    // Calls INT 21h; given names, with DS:DX at `name` and ES:DI at `name2` in machine
+    // memory.
+    Regs dos(Regs r, const std::string& name = "", const std::string& name2 = "") {
+        FarPtr a = machine_->reserve_static("names", 1024);
+        SRegs s = machine_->program_sregs();
+        if (!name.empty() || !name2.empty()) {
+            machine_->mem.write_string(a, name);
+            machine_->mem.write_string(a + 512, name2);
+            s.ds = s.es = a.seg;
+            r.x.dx = a.off;
+            r.x.di = uint16_t(a.off + 512);
+        }
+        int86x(0x21, &r, &r, &s);
+        return r;
+    }
+};
+
+TEST_F(DosFilesTest, OpensByNameWithoutRegardToCaseAndReportsDosErrors) {
+    struct Case {
+        std::string name;
+        std::string expect;
+    } cases[] = {
+        {"data.KLP", "hello"},
+        {"DATA.KLP", "hello"},
+        {"\\WORK\\Data.klp", "hello"},
+        {"A:/work/./sub1/../data.klp", "hello"},
+        {"..\\..\\..\\ROOT.TXT", "r"},  // ".." stops at the root
+        {"B:\\DATA.KLP", "hello"},
+        {"LONGFILENAME.TXT", "long"},   // not listed, still opened by name
+        {".hidden", "dot"},
+        {"CASE\\MIXED.TXT", "upper"},  // the exact match wins
+        {"case\\Mixed.txt", "lower"},
+        {kHyoSjis + "\\IN.TXT", "in"},  // the trail byte 5Ch does not separate
+        {"missing.txt", "#2"},
+        {"NODIR\\DATA.KLP", "#3"},
+        {"DATA.KLP\\X", "#3"},  // a file is no directory
+        {"SUB1", "#5"},         // a directory cannot be opened
+        {"A:\\", "#5"},
+        {"C:DATA.KLP", "#15"},  // no C: drive
+    };
+    for (const Case& c : cases) EXPECT_EQ(read_all(c.name), c.expect) << c.name;
+}
+
+TEST_F(DosFilesTest, HandlesRunOutAfterTheStandardDevicesAndAreReused) {
+    std::vector<uint16_t> open;
+    uint16_t h = 0, err = kDosOk;
+    while ((err = fs().open("DATA.KLP", 0, h)) == kDosOk) open.push_back(h);
+    EXPECT_EQ(err, kDosTooManyHandles);
+    ASSERT_EQ(open.size(), size_t(kMaxHandles - 5));
+    EXPECT_EQ(open.front(), 5);
+    EXPECT_EQ(fs().close(open[3]), kDosOk);
+    EXPECT_EQ(fs().close(open[3]), kDosInvalidHandle);
+    EXPECT_EQ(fs().create("NEW.TXT", 0, h), kDosOk);
+    EXPECT_EQ(h, open[3]);
+}
+
+TEST_F(DosFilesTest, ListsEightDotThreeNamesByPatternAndAttribute) {
+    const std::vector<std::string> dot_dirs = {".", "..", "B.KLP", "CASE", "DATA.KLP",
+                                               "NOEXT", "README.TXT", "SUB1", "SUB2",
+                                               "\x93\xFA\x96\x7B.TXT", kHyoSjis};
+    struct Case {
+        std::string pattern;
+        uint16_t attrib;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"*.KLP", 0, {"B.KLP", "DATA.KLP"}},
+        {"*.klp", 0x10, {"B.KLP", "DATA.KLP"}},
+        {"?ATA.*", 0, {"DATA.KLP"}},
+        {"*.", 0, {"NOEXT"}},
+        {"*.", 0x10, {".", "..", "CASE", "NOEXT", "SUB1", "SUB2", kHyoSjis}},
+        {"S*", 0x10, {"SUB1", "SUB2"}},  // "*" fills the name part; no extension
+        {"*.*", 0, {"B.KLP", "DATA.KLP", "NOEXT", "README.TXT", "\x93\xFA\x96\x7B.TXT"}},
+        {"*.*", 0x10, dot_dirs},
+        {"..\\*.*", 0x10, {"ROOT.TXT", "WORK"}},  // the root has no "." and ".."
+        {"B:\\*.*", 0x10, {"B.KLP", "CASE", "DATA.KLP", "NOEXT", "README.TXT", "SUB1",
+                           "SUB2", "\x93\xFA\x96\x7B.TXT", kHyoSjis}},
+        {"CASE\\*.TXT", 0, {"MIXED.TXT", "MIXED.TXT"}},
+        {kHyoSjis + "\\*.*", 0, {"IN.TXT"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(list(c.pattern, c.attrib), c.names) << c.pattern;
+
+    uint16_t err = 0;
+    EXPECT_TRUE(list("*.XYZ", 0, &err).empty());
+    EXPECT_EQ(err, kDosNoMoreFiles);
+    list("NODIR\\*.*", 0, &err);
+    EXPECT_EQ(err, kDosPathNotFound);
+    list("C:*.*", 0, &err);
+    EXPECT_EQ(err, kDosInvalidDrive);
+}
+
+TEST_F(DosFilesTest, FindDataCarriesAttributeAndSizeAndResumesFromItsOwnBytes) {
+    FindData first{}, copy{};
+    ASSERT_EQ(fs().find_first("*.*", 0x10, first), kDosOk);
+    EXPECT_EQ(std::string(first.name), ".");
+    EXPECT_EQ(first.attrib & kAttrDirectory, kAttrDirectory);
+    copy = first;  // the search lives in the record, so a copy goes on from the same place
+    ASSERT_EQ(fs().find_next(first), kDosOk);
+    ASSERT_EQ(fs().find_next(copy), kDosOk);
+    EXPECT_EQ(std::string(copy.name), "..");
+    ASSERT_EQ(fs().find_first("DATA.KLP", 0, first), kDosOk);
+    EXPECT_EQ(first.size, 5u);
+    EXPECT_EQ(first.attrib & kAttrDirectory, 0);
+}
+
+TEST_F(DosFilesTest, FullPathResolvesDriveDotsAndSeparators) {
+    struct Case {
+        std::string name;
+        std::string expect;  // "#N" for an error
+    } cases[] = {
+        {"data.klp", "A:\\WORK\\data.klp"},
+        {"..\\x.txt", "A:\\x.txt"},
+        {"../../../x", "A:\\x"},
+        {"sub1/./a.b", "A:\\WORK\\sub1\\a.b"},
+        {"SUB1\\", "A:\\WORK\\SUB1"},
+        {"\\", "A:\\"},
+        {"", "A:\\WORK"},
+        {"a:", "A:\\WORK"},
+        {"B:x", "B:\\x"},
+        {"b:\\..\\y", "B:\\y"},
+        {kHyoSjis + "\\" + kHyoSjis, "A:\\WORK\\" + kHyoSjis + "\\" + kHyoSjis},
+        {"C:x", "#15"},
+        {"Q:\\", "#15"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        uint16_t err = fs().full_path(c.name, out);
+        EXPECT_EQ(err ? "#" + std::to_string(err) : out, c.expect) << c.name;
+    }
+    // "A:\WORK\" is 8 bytes: a name of 248 fits 256 exactly, one more does not.
+    std::string out;
+    EXPECT_EQ(fs().full_path(std::string(248, 'N'), out, 256), kDosOk);
+    EXPECT_EQ(out.size(), 256u);
+    EXPECT_NE(fs().full_path(std::string(249, 'N'), out, 256), kDosOk);
+}
+
+TEST_F(DosFilesTest, ShiftJisNamesAreUtf8OnTheHostAndBack) {
+    uint16_t h = 0, n = 0;
+    ASSERT_EQ(fs().create(kHyoSjis + ".TXT", 0, h), kDosOk);
+    EXPECT_EQ(fs().write(h, "x", 1, n), kDosOk);
+    fs().close(h);
+    EXPECT_EQ(get("WORK/" + kHyoUtf8 + ".TXT"), "x");
+    EXPECT_EQ(list(kHyoSjis + ".*", 0), std::vector<std::string>{kHyoSjis + ".TXT"});
+    // A new file keeps the name as the program gave it.
+    ASSERT_EQ(fs().create("lower.Txt", 0, h), kDosOk);
+    fs().close(h);
+    EXPECT_TRUE(exists("WORK/lower.Txt"));
+
+    struct Case {
+        std::string host;
+        std::optional<std::string> listed;
+    } cases[] = {
+        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\x93\xFA\x96\x7B.TXT"},
+        {"abcdefgh.ijk", "ABCDEFGH.IJK"},
+        {"abcdefghi", std::nullopt},  // name part over 8
+        {"a.html", std::nullopt},     // extension over 3
+        {"a.b.c", std::nullopt},
+        {"name.", std::nullopt},
+        {".profile", std::nullopt},
+        {"a b", std::nullopt},
+        {"\xC3\xA9", std::nullopt},  // no Shift-JIS form
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99", std::nullopt},  // 10 bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(DosFileSystem::listed_name(c.host), c.listed) << c.host;
+}
+
+TEST_F(DosFilesTest, CurrentDirectoryThroughInt21) {
+    std::string dir;
+    auto cwd = [&](uint8_t drive) {
+        Regs r{};
+        r.h.ah = 0x47;
+        r.h.dl = drive;
+        FarPtr buf = machine_->reserve_static("cwd", 64);
+        SRegs s = machine_->program_sregs();
+        s.ds = buf.seg;
+        r.x.si = buf.off;
+        int86x(0x21, &r, &r, &s);
+        return r.x.cflag ? "#" + std::to_string(r.x.ax) : machine_->mem.read_string(buf);
+    };
+    EXPECT_EQ(cwd(0), "WORK");
+    EXPECT_EQ(cwd(2), "");  // B: at its root
+    EXPECT_EQ(cwd(3), "#15");
+
+    Regs r{};
+    r.h.ah = 0x3B;
+    EXPECT_EQ(dos(r, "sub2").x.cflag, 0);
+    EXPECT_EQ(cwd(1), "WORK\\SUB2");
+    EXPECT_EQ(dos(r, "..\\nothere").x.ax, kDosPathNotFound);
+    EXPECT_EQ(dos(r, "..\\..\\..").x.cflag, 0);
+    EXPECT_EQ(cwd(0), "");
+
+    r.h.ah = 0x0E;
+    r.h.dl = 1;
+    dos(r);
+    r.h.ah = 0x19;
+    EXPECT_EQ(dos(r).h.al, 1);
+    EXPECT_EQ(fs().full_path("X", dir), kDosOk);
+    EXPECT_EQ(dir, "B:\\X");
+}
+
+TEST_F(DosFilesTest, FileCallsThroughInt21) {
+    Regs r{};
+    r.h.ah = 0x3C;
+    r = dos(r, "out.bin");
+    ASSERT_EQ(r.x.cflag, 0);
+    uint16_t h = r.x.ax;
+
+    r = Regs{};
+    r.h.ah = 0x40;
+    r.x.bx = h;
+    r.x.cx = 11;
+    EXPECT_EQ(dos(r, "hello world").x.ax, 11);
+    r = Regs{};
+    r.h.ah = 0x42;  // to the end: DX:AX is the size
+    r.h.al = 2;
+    r.x.bx = h;
+    r = dos(r);
+    EXPECT_EQ(r.x.ax, 11);
+    EXPECT_EQ(r.x.dx, 0);
+    r = Regs{};
+    r.h.ah = 0x42;  // back to 5 from the start
+    r.x.bx = h;
+    r.x.dx = 5;
+    EXPECT_EQ(dos(r).x.ax, 5);
+    r = Regs{};
+    r.h.ah = 0x40;  // writing nothing cuts the file here
+    r.x.bx = h;
+    EXPECT_EQ(dos(r).x.cflag, 0);
+    r = Regs{};
+    r.h.ah = 0x3E;
+    r.x.bx = h;
+    EXPECT_EQ(dos(r).x.cflag, 0);
+    EXPECT_EQ(get("WORK/out.bin"), "hello");
+
+    struct Case {
+        uint8_t ah, al;
+        std::string name, name2;
+        uint16_t error;
+    } cases[] = {
+        {0x3D, 0, "SUB1", "", kDosAccessDenied},
+        {0x3D, 3, "DATA.KLP", "", kDosInvalidAccess},
+        {0x3D, 2, "nope\\x", "", kDosPathNotFound},
+        {0x41, 0, "nope.txt", "", kDosFileNotFound},
+        {0x41, 0, "SUB1", "", kDosAccessDenied},
+        {0x56, 0, "out.bin", "data.klp", kDosAccessDenied},  // the target exists
+        {0x56, 0, "none.bin", "x.bin", kDosFileNotFound},
+        {0x56, 0, "out.bin", "B:x.bin", 0x11},
+        {0x56, 0, "out.bin", "SUB1\\MOVED.BIN", kDosOk},
+        {0x41, 0, "sub1\\moved.bin", "", kDosOk},
+    };
+    for (const Case& c : cases) {
+        Regs q{};
+        q.h.ah = c.ah;
+        q.h.al = c.al;
+        q = dos(q, c.name, c.name2);
+        EXPECT_EQ(q.x.cflag ? q.x.ax : 0, c.error) << int(c.ah) << " " << c.name;
+    }
+    EXPECT_FALSE(exists("WORK/out.bin"));
+    EXPECT_FALSE(exists("WORK/SUB1/MOVED.BIN"));
+
+    r = Regs{};
+    r.h.ah = 0x43;
+    EXPECT_EQ(dos(r, "SUB1").x.cx, kAttrDirectory);
+}
+
+TEST_F(DosFilesTest, StandardHandlesAreTheConsoleAndDiscardingDevices) {
+    console_in_ = "typed";
+    char buf[8];
+    uint16_t n = 0;
+    EXPECT_EQ(fs().read(0, buf, sizeof buf, n), kDosOk);
+    EXPECT_EQ(std::string(buf, n), "typed");
+    EXPECT_EQ(fs().write(1, "shown", 5, n), kDosOk);
+    EXPECT_EQ(fs().write(3, "gone", 4, n), kDosOk);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(fs().write(4, "gone", 4, n), kDosOk);
+    EXPECT_EQ(console_, "shown");
+}
+
+TEST_F(DosFilesTest, DiskFreeInDosNumbers) {
+    Regs r{};
+    r.h.ah = 0x36;
+    r = dos(r);
+    EXPECT_EQ(r.x.cx, 512);
+    EXPECT_GE(r.x.ax, 1);
+    EXPECT_LE(r.x.ax, 64);
+    EXPECT_LE(r.x.bx, r.x.dx);
+    r = Regs{};
+    r.h.ah = 0x36;
+    r.h.dl = 5;  // E: does not exist
+    EXPECT_EQ(dos(r).x.ax, 0xFFFF);
+}
+
+}  // namespace
+}  // namespace pc98
