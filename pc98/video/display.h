@@ -16,6 +16,7 @@ inline constexpr int kPlaneSize = 32000;     // bytes used of each 32 KiB window
 inline constexpr int kPlaneWindow = 0x8000;
 inline constexpr int kPlaneCount = 4;        // blue, red, green, intensity
 inline constexpr std::array<uint16_t, kPlaneCount> kPlaneSegs = {0xA800, 0xB000, 0xB800, 0xE000};
+inline constexpr uint16_t kAccessPagePort = 0xA6;
 
 struct DisplayState {
     bool lines400 = true;         // 640 x 400, else 640 x 200 (each line shown twice)
@@ -26,6 +27,8 @@ struct DisplayState {
     // Mode 0: digital codes (bit 0 blue, 1 red, 2 green); modes 1, 2: GRB words
     // (blue bits 0-3, red 4-7, green 8-11).
     std::array<uint16_t, 16> palette{};
+
+    int lines() const { return lines400 ? 400 : 200; }
 };
 
 // The four planes of two pages. The page chosen by port A6h lives in the CPU windows of
@@ -40,10 +43,14 @@ public:
     // The bytes of plane p (0-3) of a page (0-1), 32 KiB.
     uint8_t* plane(int page, int p);
     const uint8_t* plane(int page, int p) const;
+    // The planes the CPU windows show (the access page) and the displayed page.
+    uint8_t* access_plane(int p) { return plane(state.access_page, p); }
+    const uint8_t* display_plane(int p) const { return plane(state.display_page, p); }
     void set_access_page(int page);
 
+    // Port A6h (mapped by install_graphics): bit 0 the access page.
     uint8_t in(uint16_t port) override;
-    void out(uint16_t port, uint8_t value) override;  // port A6h
+    void out(uint16_t port, uint8_t value) override;
 
 private:
     Machine& m_;
