@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -16,19 +15,23 @@ namespace {
 
 constexpr bool is_separator(uint8_t b) { return b == '\\' || b == '/'; }
 
+// ASCII case only, whatever the host's locale: other bytes are Shift-JIS or UTF-8.
+constexpr uint8_t ascii_upper(uint8_t b) { return b >= 'a' && b <= 'z' ? uint8_t(b - 32) : b; }
+constexpr bool ascii_letter(uint8_t b) { return ascii_upper(b) >= 'A' && ascii_upper(b) <= 'Z'; }
+
 // Byte length of the character at s[i]: 2 for a Shift-JIS pair, else 1.
 size_t char_len(const std::string& s, size_t i) {
     return sjis_is_lead(uint8_t(s[i])) && i + 1 < s.size() ? 2 : 1;
 }
 
 bool has_drive(const std::string& s) {
-    return s.size() >= 2 && std::isalpha(uint8_t(s[0])) && s[1] == ':';
+    return s.size() >= 2 && ascii_letter(uint8_t(s[0])) && s[1] == ':';
 }
 
 bool ascii_iequal(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
+        if (ascii_upper(uint8_t(a[i])) != ascii_upper(uint8_t(b[i]))) return false;
     return true;
 }
 
@@ -114,7 +117,7 @@ std::string sjis_upper(const std::string& s) {
     std::string out = s;
     for (size_t i = 0; i < out.size();) {
         size_t n = char_len(out, i);
-        if (n == 1) out[i] = char(std::toupper(uint8_t(out[i])));
+        if (n == 1) out[i] = char(ascii_upper(uint8_t(out[i])));
         i += n;
     }
     return out;
@@ -135,7 +138,7 @@ uint16_t DosFileSystem::Impl::parse(const std::string& name, int current_drive,
     std::string rest = name;
     out.drive = current_drive;
     if (has_drive(name)) {
-        out.drive = std::toupper(uint8_t(name[0])) - 'A';
+        out.drive = ascii_upper(uint8_t(name[0])) - 'A';
         rest = name.substr(2);
     }
     if (!valid_drive(out.drive)) return kDosInvalidDrive;

@@ -180,7 +180,7 @@ TEST_F(CrtTest, FullPathSearchesAndDiskFree) {
         names.push_back(b.ff_name);
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "DIR", "ONE.KLP"}));
     ASSERT_EQ(c::findfirst("*.KLP", &b, 0), 0);
-    EXPECT_EQ(b.ff_fsize, 5);
+    EXPECT_EQ(int32_t{b.ff_fsize}, 5);  // a copy: the record is packed
     EXPECT_EQ(c::findnext(&b), -1);
     EXPECT_EQ(c::findfirst("*.XYZ", &b, 0), -1);
 

@@ -160,7 +160,7 @@ TEST_F(DosFilesTest, FindDataCarriesAttributeAndSizeAndResumesFromItsOwnBytes) {
     ASSERT_EQ(fs().find_next(copy), kDosOk);
     EXPECT_EQ(std::string(copy.name), "..");
     ASSERT_EQ(fs().find_first("DATA.KLP", 0, first), kDosOk);
-    EXPECT_EQ(first.size, 5u);
+    EXPECT_EQ(uint32_t{first.size}, 5u);  // a copy: the record is packed
     EXPECT_EQ(first.attrib & kAttrDirectory, 0);
 }
 
