@@ -1,0 +1,13 @@
+# The bus mouse, the interrupt controllers, the beeper's sound and the window.
+target_sources(pc98_video PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/bus_mouse.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/pic.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sound.cpp
+)
+
+add_executable(pc98_devices_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/bus_mouse_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/pic_test.cpp
+)
+target_link_libraries(pc98_devices_tests PRIVATE pc98_video GTest::gtest_main)
+gtest_discover_tests(pc98_devices_tests DISCOVERY_TIMEOUT 60)
