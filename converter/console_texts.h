@@ -1,0 +1,30 @@
+// The converter's console texts, in Shift-JIS as the program prints them.
+#pragma once
+
+namespace cnv_text {
+
+// KAVRO.EXE用データファイルコンバータ ver1.0
+inline constexpr const char* kBanner = "KAVRO.EXE\x97p\x83" "f\x81[\x83^\x83t\x83@\x83" "C\x83\x8b\x83R\x83\x93\x83o\x81[\x83^ ver1.0\n";
+// The second banner line: 15 blanks and the notice.
+inline constexpr const char* kNotice = "               converts old KVE/KVT/KVG data sets to KVR screen data\n";
+// 変換元ファイル名=
+inline constexpr const char* kAskSource = "\x95\xcf\x8a\xb7\x8c\xb3\x83t\x83@\x83" "C\x83\x8b\x96\xbc=";
+// 変換先ファイル名=
+inline constexpr const char* kAskDest = "\x95\xcf\x8a\xb7\x90\xe6\x83t\x83@\x83" "C\x83\x8b\x96\xbc=";
+inline constexpr const char* kEcho = "[%s]->[%s]\n";
+// >>> 変換元ファイル読み込み中...
+inline constexpr const char* kReading = ">>> \x95\xcf\x8a\xb7\x8c\xb3\x83t\x83@\x83" "C\x83\x8b\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x92\x86...\n";
+// *** 変換元データの読み込みに失敗しました.
+inline constexpr const char* kReadFailed = "*** \x95\xcf\x8a\xb7\x8c\xb3\x83" "f\x81[\x83^\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc\x82\xb5\x82\xbd.\n";
+// >>> 変換元ファイル - ver%d.%d形式, 展開中...
+inline constexpr const char* kExpanding = ">>> \x95\xcf\x8a\xb7\x8c\xb3\x83t\x83@\x83" "C\x83\x8b - ver%d.%d\x8c`\x8e\xae, \x93W\x8aJ\x92\x86...\n";
+// *** データのメモリ展開に失敗しました.
+inline constexpr const char* kExpandFailed = "*** \x83" "f\x81[\x83^\x82\xcc\x83\x81\x83\x82\x83\x8a\x93W\x8aJ\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc\x82\xb5\x82\xbd.\n";
+// >>> 変換先ファイル書き込み中...
+inline constexpr const char* kWriting = ">>> \x95\xcf\x8a\xb7\x90\xe6\x83t\x83@\x83" "C\x83\x8b\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x92\x86...\n";
+// *** 変換先データの書き込みに失敗しました.
+inline constexpr const char* kWriteFailed = "*** \x95\xcf\x8a\xb7\x90\xe6\x83" "f\x81[\x83^\x82\xcc\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc\x82\xb5\x82\xbd.\n";
+// >>> 正常に変換しました.
+inline constexpr const char* kDone = ">>> \x90\xb3\x8f\xed\x82\xc9\x95\xcf\x8a\xb7\x82\xb5\x82\xdc\x82\xb5\x82\xbd.\n";
+
+}  // namespace cnv_text
