@@ -1,0 +1,63 @@
+// The process entry of a program: the run's settings from the environment.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "runner.h"
+
+namespace pc98 {
+
+namespace {
+
+const char* env(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+// PC98_VIDEO: window or none; by default a window when there is a display to show it on.
+bool want_window() {
+    if (const char* v = env("PC98_VIDEO")) {
+        if (std::strcmp(v, "window") == 0) return true;
+        if (std::strcmp(v, "none") == 0) return false;
+        std::fprintf(stderr, "pc98: PC98_VIDEO=%s is neither 'window' nor 'none'; ignored\n", v);
+    }
+    return env("DISPLAY") || env("WAYLAND_DISPLAY");
+}
+
+bool read_file(const char* path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream text;
+    text << f.rdbuf();
+    out = text.str();
+    return !f.bad();
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, const ProgramSpec& spec) {
+    RunSettings settings;
+    for (int i = 1; i < argc; ++i) settings.args.emplace_back(argv[i]);
+    settings.window = want_window();
+    if (const char* path = env("PC98_SCRIPT")) {
+        std::string text;
+        if (!read_file(path, text)) {
+            std::fprintf(stderr, "pc98: cannot read the script %s: %s\n", path,
+                         std::strerror(errno));
+            return kExitBadScript;
+        }
+        settings.script = std::move(text);
+        settings.script_name = path;
+    }
+    if (const char* prefix = env("PC98_DUMP")) settings.dump_prefix = prefix;
+
+    // The machine holds the whole address space: too large for the stack.
+    auto m = std::make_unique<Machine>(config_from_environment());
+    return run_in_machine(*m, spec, settings) & 0xFF;
+}
+
+}  // namespace pc98

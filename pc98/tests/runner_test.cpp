@@ -1,0 +1,287 @@
+// Running programs: scripted input through the program's input waits, the dumps, the
+// exit statuses of every way a run ends, and the program's arguments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "pc98/cpu.h"
+#include "pc98/crt.h"
+#include "pc98/runner.h"
+
+namespace pc98 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the test programs saw; reset for every test.
+struct Seen {
+    std::vector<uint8_t> keys;
+    std::vector<uint64_t> key_times;
+    std::vector<std::string> argv;
+    std::vector<std::string> pngs;
+    int empty_polls = 0;
+    bool started = false;
+    int window_waits = 0;
+    bool window_had_script = false;
+} g;
+
+void show(int col, uint8_t c) {
+    pokeb(FarPtr(layout::kTextCodeSeg, uint16_t(col * 2)), c);
+    pokeb(FarPtr(layout::kTextAttrSeg, uint16_t(col * 2)), 0xE1);
+}
+void show_text(const char* s) {
+    for (int i = 0; s[i]; ++i) show(i, uint8_t(s[i]));
+}
+
+uint8_t dos_read_key(uint8_t ah, uint8_t al = 0) {
+    Regs r{};
+    r.h.ah = ah;
+    r.h.al = al;
+    int86(0x21, &r, &r);
+    return r.h.al;
+}
+
+// Flushes the type-ahead before each read, shows each key, ends at ESC with status 5.
+int flushing_reader(int, char**) {
+    g.started = true;
+    for (int col = 0;; ++col) {
+        uint8_t b = dos_read_key(0x0C, 0x07);
+        g.keys.push_back(b);
+        g.key_times.push_back(machine().now_ns());
+        show(col, b >= 0x20 && b < 0x7F ? b : '.');
+        if (b == 0x1B) return 5;
+    }
+}
+
+// Reads keys until the input runs out.
+int endless_reader(int, char**) {
+    g.started = true;
+    show_text("END");
+    for (;;) g.keys.push_back(dos_read_key(0x07));
+}
+
+// Polls until three bytes have come.
+int poller(int, char**) {
+    while (g.keys.size() < 3) {
+        Regs r{};
+        r.h.ah = 0x06;
+        r.h.dl = 0xFF;
+        int86(0x21, &r, &r);
+        if (r.x.flags & kFlagZero)
+            ++g.empty_polls;
+        else
+            g.keys.push_back(r.h.al);
+    }
+    return 0;
+}
+
+int returns_nine(int, char**) {
+    show_text("END");
+    return 9;
+}
+int exits_six(int, char**) {
+    show_text("END");
+    crt::exit(6);
+}
+int faults(int, char**) {
+    show_text("END");
+    Regs r{};
+    int86(0xA7, &r, &r);
+    return 0;
+}
+int records_argv(int argc, char** argv) {
+    for (int i = 0; i < argc; ++i) g.argv.emplace_back(argv[i]);
+    return argv[argc] == nullptr ? 0 : 1;
+}
+
+// A window that only passes the waits on to the script it wraps.
+struct FakeWindow : InputSource {
+    InputSource* script;
+    explicit FakeWindow(InputSource* s) : script(s) {}
+    void on_input_wait(WaitKind kind) override {
+        ++g.window_waits;
+        if (script) script->on_input_wait(kind);
+    }
+};
+
+void fake_video(Machine&, VideoHooks& hooks) {
+    hooks.write_png = [](const std::string& path) { g.pngs.push_back(path); };
+    hooks.open_window = [](InputSource* script) -> std::unique_ptr<InputSource> {
+        g.window_had_script = script != nullptr;
+        return std::make_unique<FakeWindow>(script);
+    };
+}
+
+std::string read_text(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string first_line(const fs::path& p) {
+    std::string text = read_text(p);
+    return text.substr(0, text.find('\n'));
+}
+
+struct RunnerTest : ::testing::Test {
+    fs::path dir;
+    std::unique_ptr<Machine> m;
+    std::string console;
+
+    void SetUp() override {
+        g = Seen{};
+        std::string tmpl = (fs::temp_directory_path() / "pc98runnerXXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        make_machine(dir);
+    }
+    void TearDown() override {
+        m.reset();
+        fs::remove_all(dir);
+    }
+    void make_machine(const fs::path& cwd) {
+        MachineConfig c;
+        c.drive_roots[0] = dir.string();
+        c.host_cwd = cwd.string();
+        c.console_out = [this](std::string_view s) { console += s; };
+        m = std::make_unique<Machine>(std::move(c));
+    }
+    std::string prefix() const { return (dir / "dump").string(); }
+    int run(int (*main)(int, char**), std::optional<std::string> script,
+            VideoAttach video = nullptr, bool window = false) {
+        RunSettings s;
+        s.script = std::move(script);
+        s.dump_prefix = prefix();
+        s.window = window;
+        return run_in_machine(*m, ProgramSpec{"test", main, video}, s);
+    }
+};
+
+std::string blank_padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
+
+TEST_F(RunnerTest, ScriptStepsArriveOneAtEachInputWaitAndSnapsDumpTheScreen) {
+    m->trace.enabled = true;
+    const char* script =
+        "# keys reach the program through INT 21h, past its flush of the type-ahead\n"
+        "key a\n"
+        "\n"
+        "key ctrl+C\n"
+        "snap one\n"
+        "click left\n"
+        "wait 12\n"
+        "key RETURN\n"
+        "key B\n"
+        "key ESC\n";
+    EXPECT_EQ(run(flushing_reader, script, fake_video), 5);
+    EXPECT_EQ(g.keys, (std::vector<uint8_t>{'a', 0x03, 0x0D, 'B', 0x1B}));
+    ASSERT_EQ(g.key_times.size(), 5u);
+    EXPECT_GE(g.key_times[2] - g.key_times[1], 13 * kNsPerTick);  // wait 12 and the click's tick
+    EXPECT_LT(g.key_times[1] - g.key_times[0], kNsPerTick);
+
+    std::string snap = read_text(prefix() + "-one.txt");
+    EXPECT_EQ(snap.substr(0, snap.find('\n')), blank_padded("a."));
+    EXPECT_EQ(std::count(snap.begin(), snap.end(), '\n'), 25);
+    EXPECT_EQ(first_line(prefix() + ".txt"), blank_padded("a..B."));
+    EXPECT_EQ(g.pngs, (std::vector<std::string>{prefix() + "-one.png", prefix() + ".png"}));
+    // No pointing device is attached: the click is only recorded.
+    auto notes = m->trace.of_kind(TraceEvent::Kind::Note);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].text.find("line 6"), std::string::npos) << notes[0].text;
+}
+
+TEST_F(RunnerTest, TypedTextArrivesAsShiftJisOnPolls) {
+    EXPECT_EQ(run(poller, "wait 1\ntype x日\n"), 0);
+    EXPECT_EQ(g.keys, (std::vector<uint8_t>{'x', 0x93, 0xFA}));
+    EXPECT_GE(g.empty_polls, 1);
+    EXPECT_GE(m->now_ns(), kNsPerTick);
+}
+
+struct FakePointer : PointerDevice {
+    Machine& m;
+    std::vector<std::string> events;
+    explicit FakePointer(Machine& mm) : m(mm) {}
+    void move_to(int x, int y) override {
+        events.push_back("move " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void set_button(int b, bool down) override {
+        events.push_back(std::to_string(b) + (down ? " down @" : " up @") +
+                         std::to_string(m.now_ns() / kNsPerTick));
+    }
+};
+
+TEST_F(RunnerTest, MouseStepsDriveThePointerAndAClickHoldsForOneTick) {
+    FakePointer pointer(*m);
+    m->set_pointer(&pointer);
+    EXPECT_EQ(run(endless_reader, "move 10 20\nclick left\npress right\nwait 3\nrelease right\n"), 3);
+    EXPECT_EQ(pointer.events, (std::vector<std::string>{"move 10 20", "0 down @0", "0 up @1",
+                                                        "1 down @1", "1 up @4"}));
+    m->set_pointer(nullptr);
+}
+
+TEST_F(RunnerTest, EveryEndGivesItsStatusAndWritesTheFinalDump) {
+    const struct {
+        const char* what;
+        int (*main)(int, char**);
+        std::optional<std::string> script;
+        int status;
+        size_t keys;
+        const char* stderr_says;
+    } cases[] = {
+        {"return from main", returns_nine, std::nullopt, 9, 0, ""},
+        {"the C library's exit", exits_six, std::nullopt, 6, 0, ""},
+        {"a fault", faults, std::nullopt, 4, 0, "INT A7h"},
+        {"an empty script", endless_reader, "", 3, 0, ""},
+        {"a script run out", endless_reader, "key a\n# done\nkey b\n", 3, 2, ""},
+        {"no script and no window", endless_reader, std::nullopt, 3, 0, "input"},
+    };
+    for (const auto& c : cases) {
+        g = Seen{};
+        fs::remove(prefix() + ".txt");
+        make_machine(dir);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run(c.main, c.script), c.status) << c.what;
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.stderr_says), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(g.keys.size(), c.keys) << c.what;
+        EXPECT_EQ(first_line(prefix() + ".txt"), blank_padded("END")) << c.what;
+    }
+}
+
+TEST_F(RunnerTest, AMalformedScriptIsRefusedBeforeTheProgramStarts) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(endless_reader, "key a\n\nkey F11\n", fake_video, true), 2);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 3"), std::string::npos) << err;
+    EXPECT_NE(err.find("F11"), std::string::npos) << err;
+    EXPECT_FALSE(g.started);
+    EXPECT_FALSE(fs::exists(prefix() + ".txt"));
+    EXPECT_EQ(g.window_waits, 0);
+}
+
+TEST_F(RunnerTest, TheWindowWrapsTheScriptWhenOneIsOpened) {
+    EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, true), 5);
+    EXPECT_TRUE(g.window_had_script);
+    EXPECT_EQ(g.window_waits, 1);
+    g = Seen{};
+    make_machine(dir);
+    EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, false), 5);
+    EXPECT_EQ(g.window_waits, 0);
+}
+
+TEST_F(RunnerTest, ArgvZeroIsTheCurrentDirectoryAndTheProgramsDosName) {
+    fs::create_directories(dir / "work" / "sub");
+    make_machine(dir / "work" / "sub");
+    EXPECT_EQ(run_in_machine(*m, ProgramSpec{"customizer", records_argv},
+                             {"/W40", "MYSET", "日本 x"}, ""),
+              0);
+    EXPECT_EQ(g.argv, (std::vector<std::string>{"A:\\WORK\\SUB\\CUSTOMIZ.EXE", "/W40", "MYSET",
+                                                "日本 x"}));
+}
+
+}  // namespace
+}  // namespace pc98
