@@ -131,12 +131,14 @@ SRegs Machine::program_sregs() const {
 
 void Machine::interrupt(uint8_t n, Regs& regs, SRegs& sregs) {
     entry();
-    if (trace.enabled) {
+    // A key-definition read is recorded once it has filled its buffer (below).
+    const bool traced_after = n == 0xDC && regs.h.cl == 0x0C;
+    if (trace.enabled && !traced_after) {
         TraceEvent e{TraceEvent::Kind::Interrupt, now_ns_};
         e.vector = n;
         e.regs = regs;
         e.sregs = sregs;
-        if (!(n == 0xDC && regs.h.cl == 0x0C)) e.block = traced_block(mem, n, regs, sregs);
+        e.block = traced_block(mem, n, regs, sregs);
         trace.record(std::move(e));
     }
     FarPtr target = get_vector(n);
@@ -158,7 +160,7 @@ void Machine::interrupt(uint8_t n, Regs& regs, SRegs& sregs) {
     } else if (mem.peek(target) != 0xCF) {
         fault("INT " + hex2(n) + "h: vector " + to_string(target) + " holds no handler");
     }
-    if (trace.enabled && n == 0xDC && regs.h.cl == 0x0C) {
+    if (trace.enabled && traced_after) {
         TraceEvent e{TraceEvent::Kind::Interrupt, now_ns_};
         e.vector = n;
         e.regs = regs;
