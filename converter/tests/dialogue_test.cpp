@@ -10,19 +10,20 @@
 namespace cnv_test {
 namespace {
 
+// The console receives what the C library writes in text mode: lines end in CR LF.
 const std::string kBanner =
-    "KAVRO.EXE用データファイルコンバータ ver1.0\n"
-    "               converts old KVE/KVT/KVG data sets to KVR screen data\n";
-const std::string kReading = ">>> 変換元ファイル読み込み中...\n";
-const std::string kReadFailed = "*** 変換元データの読み込みに失敗しました.\n";
-const std::string kExpandFailed = "*** データのメモリ展開に失敗しました.\n";
-const std::string kWriting = ">>> 変換先ファイル書き込み中...\n";
-const std::string kWriteFailed = "*** 変換先データの書き込みに失敗しました.\n";
-const std::string kDone = ">>> 正常に変換しました.\n";
+    "KAVRO.EXE用データファイルコンバータ ver1.0\r\n"
+    "               converts old KVE/KVT/KVG data sets to KVR screen data\r\n";
+const std::string kReading = ">>> 変換元ファイル読み込み中...\r\n";
+const std::string kReadFailed = "*** 変換元データの読み込みに失敗しました.\r\n";
+const std::string kExpandFailed = "*** データのメモリ展開に失敗しました.\r\n";
+const std::string kWriting = ">>> 変換先ファイル書き込み中...\r\n";
+const std::string kWriteFailed = "*** 変換先データの書き込みに失敗しました.\r\n";
+const std::string kDone = ">>> 正常に変換しました.\r\n";
 const std::string kAsk = "変換元ファイル名=変換先ファイル名=";
 
 std::string expanding(const char* version) {
-    return std::string(">>> 変換元ファイル - ") + version + "形式, 展開中...\n";
+    return std::string(">>> 変換元ファイル - ") + version + "形式, 展開中...\r\n";
 }
 
 using Dialogue = ConverterTest;
@@ -30,7 +31,7 @@ using Dialogue = ConverterTest;
 TEST_F(Dialogue, TwoArgumentsConvertWithTheseLines) {
     put_set("DATA", OldSet{});
     EXPECT_EQ(run({"DATA", "OUT.DAT"}), 0);
-    EXPECT_EQ(out, kBanner + "[DATA]->[OUT.DAT]\n" + kReading + expanding("ver3.1") + kWriting +
+    EXPECT_EQ(out, kBanner + "[DATA]->[OUT.DAT]\r\n" + kReading + expanding("ver3.1") + kWriting +
                        kDone);
     EXPECT_TRUE(exists("OUT.KVR"));
     EXPECT_FALSE(exists("OUT.DAT"));
@@ -44,7 +45,7 @@ TEST_F(Dialogue, NamesAreAskedUnlessThereAreExactlyTwoArguments) {
     for (const auto& args : arg_lists) {
         SCOPED_TRACE(args.size());
         EXPECT_EQ(run(args, "  DATA.OLD\n\tOUT\n"), 0);
-        EXPECT_EQ(out, kBanner + kAsk + "[DATA.OLD]->[OUT]\n" + kReading + expanding("ver3.0") +
+        EXPECT_EQ(out, kBanner + kAsk + "[DATA.OLD]->[OUT]\r\n" + kReading + expanding("ver3.0") +
                            kWriting + kDone);
         EXPECT_TRUE(exists("OUT.KVR"));
     }
@@ -64,10 +65,10 @@ TEST_F(Dialogue, EachFailureEndsWithItsLineAndStatus1) {
     const std::string long_name(257, 'N');
     const std::string fits(256, 'N');
     const FailureCase cases[] = {
-        {"missing source", {"NONE", "OUT"}, "", "[NONE]->[OUT]\n" + kReading + kReadFailed},
-        {"missing KVT", {"NOKVT", "OUT"}, "", "[NOKVT]->[OUT]\n" + kReading + kReadFailed},
+        {"missing source", {"NONE", "OUT"}, "", "[NONE]->[OUT]\r\n" + kReading + kReadFailed},
+        {"missing KVT", {"NOKVT", "OUT"}, "", "[NOKVT]->[OUT]\r\n" + kReading + kReadFailed},
         {"destination directory missing", {"DATA", "NODIR\\OUT"}, "",
-         "[DATA]->[NODIR\\OUT]\n" + kReading + expanding("ver3.1") + kWriting + kWriteFailed},
+         "[DATA]->[NODIR\\OUT]\r\n" + kReading + expanding("ver3.1") + kWriting + kWriteFailed},
         {"source name too long", {long_name, "OUT"}, "", kReadFailed},
         {"destination name too long", {"DATA", long_name}, "", kWriteFailed},
         {"no room for the extension", {fits, "OUT"}, "", kReadFailed},
@@ -86,8 +87,8 @@ TEST_F(Dialogue, EachFailureEndsWithItsLineAndStatus1) {
 
 // A machine whose far heap is used up before the converter starts.
 int hungry_main(int argc, char** argv) {
-    while (!pc98::crt::farmalloc(16).is_null()) {
-    }
+    for (unsigned long left; (left = pc98::crt::farcoreleft()) > 0;)
+        if (pc98::crt::farmalloc(left).is_null()) break;
     return cnv_main(argc, argv);
 }
 
@@ -96,7 +97,7 @@ TEST_F(Dialogue, ExpansionFailureLeavesNoFile) {
     s.add(OldRecord(3));
     put_set("DATA", s);
     EXPECT_EQ(run({"DATA", "OUT"}, "", hungry_main), 1);
-    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\n" + kReading + expanding("ver3.1") + kExpandFailed);
+    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\r\n" + kReading + expanding("ver3.1") + kExpandFailed);
     EXPECT_FALSE(exists("OUT.KVR"));
 }
 
@@ -132,7 +133,7 @@ TEST_F(Dialogue, WriteFailureLeavesTheOlderFileUntouched) {
         status = run({"DATA", "OUT"});
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\n" + kReading + expanding("ver3.1") + kWriting +
+    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\r\n" + kReading + expanding("ver3.1") + kWriting +
                        kWriteFailed);
     EXPECT_EQ(get("OUT.KVR"), older);
     EXPECT_FALSE(exists("KVRWRITE.$$$"));
