@@ -1,0 +1,49 @@
+// The kanji ROM's dot access: a code chosen by its two bytes, then a row and a half.
+#include "pc98/video/kanji_rom.h"
+
+#include <memory>
+
+#include "pc98/bios.h"
+
+namespace pc98::video {
+
+namespace {
+constexpr uint8_t kLeftHalf = 0x20;  // row port bit: the left byte of the row
+constexpr uint8_t kRowMask = 0x0F;
+}  // namespace
+
+KanjiRom::KanjiRom(Machine& m, const GlyphSource& glyphs) : m_(m), glyphs_(glyphs) {}
+
+uint8_t KanjiRom::in(uint16_t port) {
+    if (port != kKanjiDataPort || !m_.bios().mode().kanji_dot_access) return 0xFF;
+    if (!glyph_valid_) {
+        glyphs_.kanji16(code(), glyph_.data());  // a code without a glyph reads blank
+        glyph_valid_ = true;
+    }
+    int row = row_select_ & kRowMask;
+    return glyph_[size_t(2 * row + ((row_select_ & kLeftHalf) ? 0 : 1))];
+}
+
+void KanjiRom::out(uint16_t port, uint8_t value) {
+    switch (port) {
+        case kKanjiSecondPort:
+            second_ = value;
+            glyph_valid_ = false;
+            break;
+        case kKanjiFirstPort:
+            first_ = value;
+            glyph_valid_ = false;
+            break;
+        case kKanjiRowPort:
+            row_select_ = value;
+            break;
+    }
+}
+
+void install_kanji_rom(Machine& m, const GlyphSource& glyphs) {
+    KanjiRom& rom = m.attach(std::make_unique<KanjiRom>(m, glyphs));
+    for (uint16_t port : {kKanjiSecondPort, kKanjiFirstPort, kKanjiRowPort, kKanjiDataPort})
+        m.map_port(port, &rom);
+}
+
+}  // namespace pc98::video
