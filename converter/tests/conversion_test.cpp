@@ -329,3 +329,43 @@ TEST_F(Converter, Version30ValuesAndEnvOrder) {
 
 }  // namespace
 }  // namespace cnv_test
+
+namespace cnv_test {
+namespace {
+
+// Random bytes in every file, with in-use words and kinds that reach the builders: the
+// converter must stay within its buffers (the sanitizer build checks) and, when it
+// reports success, have written a well-formed file.
+TEST_F(Converter, HostileInputStaysInBoundsAndWritesWellFormedFiles) {
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, uint8_t(seed >> 16); };
+    auto noise = [&](size_t n) {
+        std::string s(n, '\0');
+        for (char& c : s) c = char(next());
+        return s;
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::string kve = noise(38 + next() % 28);
+        std::string kvt = noise(next() * 3u);
+        std::string kvg;
+        for (int i = next() % 12; i > 0; --i) {
+            std::string rec = noise(58);
+            rec[0] = 1, rec[1] = 0;
+            rec[2] = char(2 + next() % 11), rec[3] = 0;
+            kvg += rec;
+        }
+        kvg += noise(next() % 58);
+        put("DATA.KVE", kve);
+        put("DATA.KVT", kvt);
+        put("DATA.KVG", kvg);
+        std::filesystem::remove(path("OUT.KVR"));
+        int status = run({"DATA", "OUT"});
+        ASSERT_TRUE(status == 0 || status == 1) << status;
+        if (status == 0) EXPECT_NO_THROW(parse_kvr(get("OUT.KVR")));
+        else EXPECT_FALSE(exists("OUT.KVR"));
+    }
+}
+
+}  // namespace
+}  // namespace cnv_test

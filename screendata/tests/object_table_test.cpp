@@ -34,12 +34,12 @@ TEST_F(ObjectTableTest, GrowsToTheLimitAndRefusesBeyond) {
     ObjectTable t{nullptr, 0, 3};
     for (int16_t i = 0; i < 3; ++i) ASSERT_EQ(add_dot(t, i), 0);
     EXPECT_EQ(add_dot(t, 99), 1);
-    ASSERT_EQ(t.count, 3);
-    for (int16_t i = 0; i < 3; ++i) EXPECT_EQ(reinterpret_cast<ObjDot*>(t.objects[i])->x, i);
+    ASSERT_EQ(int(t.count), 3);
+    for (int16_t i = 0; i < 3; ++i) EXPECT_EQ(int(reinterpret_cast<ObjDot*>(t.objects[i])->x), i);
     sd_free_objects(t);
-    EXPECT_EQ(t.count, 0);
-    EXPECT_EQ(t.objects, nullptr);
-    EXPECT_EQ(t.limit, 3);
+    EXPECT_EQ(int(t.count), 0);
+    EXPECT_TRUE(t.objects == nullptr);
+    EXPECT_EQ(int(t.limit), 3);
 }
 
 TEST_F(ObjectTableTest, ExhaustedMemoryKeepsTheTableAndFreeingGivesMemoryBack) {
@@ -48,9 +48,9 @@ TEST_F(ObjectTableTest, ExhaustedMemoryKeepsTheTableAndFreeingGivesMemoryBack) {
     ASSERT_EQ(add_dot(t, 5), 0);
     std::vector<pc98::FarPtr> held = take_all_memory();
     EXPECT_EQ(add_dot(t, 6), 1);
-    ASSERT_EQ(t.count, 1);
-    ASSERT_NE(t.objects, nullptr);
-    EXPECT_EQ(reinterpret_cast<ObjDot*>(t.objects[0])->x, 5);
+    ASSERT_EQ(int(t.count), 1);
+    ASSERT_TRUE(t.objects != nullptr);
+    EXPECT_EQ(int(reinterpret_cast<ObjDot*>(t.objects[0])->x), 5);
     for (pc98::FarPtr p : held) pc98::crt::farfree(p);
     sd_free_objects(t);
     EXPECT_EQ(pc98::crt::farcoreleft(), before);
@@ -60,7 +60,7 @@ TEST_F(ObjectTableTest, FailureAtCountZeroLosesNothing) {
     ObjectTable t{nullptr, 0, kSdConverterLimit};
     std::vector<pc98::FarPtr> held = take_all_memory();
     EXPECT_EQ(sd_alloc_object(t, sizeof(ObjDot)), 1);
-    EXPECT_EQ(t.count, 0);
+    EXPECT_EQ(int(t.count), 0);
     for (pc98::FarPtr p : held) pc98::crt::farfree(p);
     // The table made before the failure is used again, not lost.
     EXPECT_EQ(add_dot(t, 1), 0);
