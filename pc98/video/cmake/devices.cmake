@@ -3,11 +3,15 @@ target_sources(pc98_video PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/bus_mouse.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pic.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sound.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/window_events.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/window_keys.cpp
 )
 
 add_executable(pc98_devices_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/bus_mouse_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/pic_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/window_test.cpp
 )
-target_link_libraries(pc98_devices_tests PRIVATE pc98_video GTest::gtest_main)
+target_link_libraries(pc98_devices_tests PRIVATE pc98_video PkgConfig::SDL2 GTest::gtest_main)
 gtest_discover_tests(pc98_devices_tests DISCOVERY_TIMEOUT 60)
