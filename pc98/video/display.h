@@ -26,7 +26,7 @@ struct DisplayState {
     int colour_mode = 0;          // 0 eight digital colours, 1 eight of 4096, 2 sixteen of 4096
     // Mode 0: digital codes (bit 0 blue, 1 red, 2 green); modes 1, 2: GRB words
     // (blue bits 0-3, red 4-7, green 8-11).
-    std::array<uint16_t, 16> palette{};
+    std::array<uint16_t, 16> palette{0, 1, 2, 3, 4, 5, 6, 7};
 
     int lines() const { return lines400 ? 400 : 200; }
 };
