@@ -40,8 +40,12 @@ BusMouse::~BusMouse() {
 uint8_t BusMouse::in(uint16_t port) {
     if (!present_) return 0xFF;
     switch (port) {
-        case kPortData:
-            return uint8_t((left_ ? 0 : kLeftUp) | (right_ ? 0 : kRightUp) | selected_nibble());
+        case kPortData: {
+            uint8_t v = uint8_t((reads_pressed(0) ? 0 : kLeftUp) | (reads_pressed(1) ? 0 : kRightUp) |
+                                selected_nibble());
+            if (!interrupt_running()) unseen_[0] = unseen_[1] = false;  // polled directly
+            return v;
+        }
         case kPortOutput: return output_;
         default: return 0xFF;
     }
@@ -103,6 +107,7 @@ void BusMouse::fire() {
         return;
     }
     m_.deliver_hardware_interrupt(pic_.acknowledge(kIrq));
+    unseen_[0] = unseen_[1] = false;
 }
 
 void BusMouse::move_to(int x, int y) {
@@ -119,7 +124,9 @@ void BusMouse::add_motion(int dx, int dy) {
 }
 
 void BusMouse::set_button(int button, bool pressed) {
-    (button == 0 ? left_ : right_) = pressed;
+    int b = button == 0 ? 0 : 1;
+    down_[b] = pressed;
+    if (pressed) unseen_[b] = interrupt_running();
 }
 
 bool mouse_present_from_environment() {

@@ -35,6 +35,7 @@ public:
     // Moves toward screen pixel (x, y), one count a pixel, from where the mouse last put
     // the pointer (clamped to the 640 x 400 screen).
     void move_to(int x, int y) override;
+    // A press reads as pressed at least until the next interrupt has run.
     void set_button(int button, bool pressed) override;
     // Host motion in counts (the window's captured pointer); x right, y down.
     void add_motion(int dx, int dy);
@@ -49,13 +50,17 @@ private:
     void set_output(uint8_t value);
     void latch();
     uint8_t selected_nibble() const;
+    bool reads_pressed(int button) const { return down_[button] || unseen_[button]; }
 
     Machine& m_;
     InterruptControllers& pic_;
     bool present_;
     uint8_t output_ = 0x10;  // interrupt off until a program turns it on
     uint8_t rate_ = 0;
-    bool left_ = false, right_ = false;
+    bool down_[2] = {false, false};    // left, right as the user holds them
+    // A press no interrupt has run since: it reads as pressed until one has, so that a
+    // click between two interrupts is not lost.
+    bool unseen_[2] = {false, false};
     int32_t count_x_ = 0, count_y_ = 0;  // movement since the last latch
     int8_t latched_x_ = 0, latched_y_ = 0;
     int pos_x_ = kStartX, pos_y_ = kStartY;

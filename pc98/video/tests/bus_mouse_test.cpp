@@ -125,6 +125,25 @@ TEST_F(BusMouseTest, ButtonsReadLowWhilePressed) {
     }
 }
 
+TEST_F(BusMouseTest, AClickBetweenTwoInterruptsIsSeenByTheNext) {
+    start_driver();
+    ticks(1);
+    for (int button : {0, 1}) {
+        g_seen.clear();
+        m.pointer()->set_button(button, true);
+        m.pointer()->set_button(button, false);
+        ticks(2);
+        ASSERT_EQ(g_seen.size(), 2u);
+        EXPECT_EQ(button == 0 ? g_seen[0].left : g_seen[0].right, true) << button;
+        EXPECT_FALSE(g_seen[1].left || g_seen[1].right) << button;
+    }
+    // Without the interrupt a program reads the buttons as they are.
+    outp(0x7FDF, 0x09);
+    m.pointer()->set_button(0, true);
+    m.pointer()->set_button(0, false);
+    EXPECT_EQ(inp(0x7FD9) & 0x80, 0x80);
+}
+
 TEST_F(BusMouseTest, TheLatchFreezesAndClearsTheCounters) {
     mouse.add_motion(5, -3);
     EXPECT_EQ(nibble(0x00), 0) << "nothing latched yet";
