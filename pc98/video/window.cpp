@@ -105,22 +105,24 @@ void SdlWindow::on_input_wait(WaitKind kind) {
         return;
     }
     uint64_t target = (m_.now_ns() / kNsPerTick + 1) * kNsPerTick;
-    if (!wait_until(real_for(target), true)) return;  // a key came: let the program read it
+    if (!wait_until(real_for(target))) return;  // a key came: let the program read it
     uint64_t now = m_.now_ns();
     if (target > now) m_.pass_time(target - now);
 }
 
+// A key ends the sleep early: the program sees it at once, and the clock's jump ahead
+// of real time is slept off at a later wait.
 void SdlWindow::before_idle_advance(uint64_t target_ns) {
-    wait_until(real_for(target_ns), false);
+    wait_until(real_for(target_ns));
 }
 
 // The events are taken from the wait itself: every extra look at the host's queue costs
 // a round of the display connection, and an idle program would pay it every tick.
-bool SdlWindow::wait_until(uint64_t deadline_real_ns, bool stop_on_input) {
+bool SdlWindow::wait_until(uint64_t deadline_real_ns) {
     if (real_now_ns() >= deadline_real_ns) {  // behind real time: only a look at the queue
         bool input = pump();
         present_if_due();
-        return !(input && stop_on_input);
+        return !input;
     }
     present_if_due();
     while (true) {
@@ -134,7 +136,7 @@ bool SdlWindow::wait_until(uint64_t deadline_real_ns, bool stop_on_input) {
         while (SDL_PollEvent(&e)) handle(e);
         update_capture();
         present_if_due();
-        if (input_came_ && stop_on_input) return false;
+        if (input_came_) return false;
     }
 }
 

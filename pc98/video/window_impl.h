@@ -35,8 +35,8 @@ private:
     bool screen_changed();
     uint64_t real_for(uint64_t virtual_ns);
     // Handles host events until real time reaches `deadline`; false when keyboard input
-    // came first and `stop_on_input` asked to return then.
-    bool wait_until(uint64_t deadline_real_ns, bool stop_on_input);
+    // came first.
+    bool wait_until(uint64_t deadline_real_ns);
 
     // Events (window_events.cpp). pump() handles what is queued and tells whether
     // keyboard input came of it.
