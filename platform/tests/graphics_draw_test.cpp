@@ -1,0 +1,1 @@
+#include "platform/tests/graphics_fixture.h"

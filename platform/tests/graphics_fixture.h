@@ -1,0 +1,64 @@
+// A machine with the graphics package installed and the graphics layer started, at an
+// 80 x 25 text mode, with helpers that read the traced call blocks and the planes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pc98/machine.h"
+#include "pc98/video/display.h"
+#include "pc98/video/grpkg.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+
+namespace grlayer_test {
+
+inline pc98::MachineConfig traced_config() {
+    pc98::MachineConfig cfg;
+    cfg.trace = true;
+    cfg.console_out = [](std::string_view) {};
+    return cfg;
+}
+
+struct GraphicsTest : ::testing::Test {
+    pc98::Machine m{traced_config()};
+    pc98::MachineScope scope{m};
+    pc98::video::GraphicsPackage& pkg =
+        pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
+    pc98::video::GraphicsMemory& gm = *m.find<pc98::video::GraphicsMemory>();
+
+    GraphicsTest() {
+        tv_state.columns = 80;
+        tv_state.rows = 25;
+        gr_call_block = GraphicsCallBlock{};
+        EXPECT_EQ(gr_init(), 0);
+    }
+    ~GraphicsTest() override { gr_set_error_hook(nullptr); }
+
+    // The block of the last traced call through vector n.
+    std::vector<uint8_t> last_block(uint8_t n) const {
+        auto calls = m.trace.interrupts(n);
+        return calls.empty() ? std::vector<uint8_t>{} : calls.back().block;
+    }
+    static int word_at(const std::vector<uint8_t>& b, int off) {
+        return int16_t(b[off] | (b[off + 1] << 8));
+    }
+
+    // The colour of a pixel of the access page over the four planes.
+    int px(int x, int y) const {
+        int at = y * pc98::video::kPlaneBytesPerRow + x / 8, c = 0;
+        for (int p = 0; p < pc98::video::kPlaneCount; ++p)
+            c |= ((gm.plane(gm.state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
+        return c;
+    }
+    // Pixels of the access page with any plane bit set.
+    int lit_count() const {
+        int n = 0;
+        for (int y = 0; y < pc98::video::kScreenHeight; ++y)
+            for (int x = 0; x < pc98::video::kScreenWidth; ++x) n += px(x, y) != 0;
+        return n;
+    }
+};
+
+}  // namespace grlayer_test
