@@ -15,3 +15,7 @@ add_executable(pc98_devices_tests
 )
 target_link_libraries(pc98_devices_tests PRIVATE pc98_video PkgConfig::SDL2 GTest::gtest_main)
 gtest_discover_tests(pc98_devices_tests DISCOVERY_TIMEOUT 60)
+
+# Not a test: the idle window's CPU share, run by hand on a display.
+add_executable(pc98_window_idle_bench ${CMAKE_CURRENT_SOURCE_DIR}/window_idle_bench.cpp)
+target_link_libraries(pc98_window_idle_bench PRIVATE pc98_video)
