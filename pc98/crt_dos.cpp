@@ -1,12 +1,14 @@
 // The C library's faces of the DOS services: names, the full-path function, directory
 // search, disk free, the far heap and exit.
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "console.h"
 #include "crt_stream.h"
 #include "dos_files.h"
 #include "dos_memory.h"
+#include "far_heap.h"
 
 namespace pc98::crt {
 
@@ -58,19 +60,21 @@ void getdfree(unsigned char drive, dfree* out) {
     out->df_sclus = f.sectors_per_cluster;
 }
 
-FarPtr farmalloc(unsigned long size) {
-    unsigned long paras = (size + 15) / 16;
-    if (size == 0 || paras > 0xFFFF) return FarPtr();
-    uint16_t largest = 0;
-    uint16_t seg = m().dos_memory().allocate(uint16_t(paras), largest);
-    return seg ? FarPtr(seg, 0) : FarPtr();
+namespace {
+FarHeap& heap() {
+    Machine& machine = m();
+    if (auto* h = machine.find<FarHeap>()) return *h;
+    return machine.attach(std::make_unique<FarHeap>(machine.dos_memory()));
 }
+}  // namespace
+
+FarPtr farmalloc(unsigned long size) { return heap().allocate(size); }
 
 void farfree(FarPtr block) {
-    if (!block.is_null()) m().dos_memory().release(block.seg);
+    if (!block.is_null()) heap().release(block);
 }
 
-unsigned long farcoreleft() { return m().dos_memory().largest_free() * 16ul; }
+unsigned long farcoreleft() { return heap().largest_free(); }
 
 void exit(int status) {
     Machine& machine = m();

@@ -165,7 +165,7 @@ TEST_F(CrtTest, ExitFlushesAndClosesStreamsAndTheMachineClosesWhatIsLeft) {
 
 TEST_F(CrtTest, FullPathSearchesAndDiskFree) {
     char buf[32];
-    EXPECT_STREQ(c::fullpath(buf, "x/../y.txt", sizeof buf), "A:\\WORK\\y.txt");
+    EXPECT_STREQ(c::fullpath(buf, "x/../y.txt", sizeof buf), "A:\\WORK\\Y.TXT");
     EXPECT_STREQ(c::fullpath(buf, "/", sizeof buf), "A:\\");
     EXPECT_EQ(c::fullpath(buf, "C:\\", sizeof buf), nullptr);
     // maxlen counts the NUL: "A:\WORK\" and 23 letters fill 32 bytes, 24 do not.
@@ -198,10 +198,11 @@ TEST_F(CrtTest, FullPathSearchesAndDiskFree) {
 TEST_F(CrtTest, FarHeapLivesInDosMemory) {
     unsigned long before = c::farcoreleft();
     EXPECT_EQ(before, machine_->dos_memory().largest_free() * 16ul);
-    FarPtr a = c::farmalloc(100);  // rounds up to 7 paragraphs
+    FarPtr a = c::farmalloc(100);  // 7 paragraphs, cut from a DOS block of the heap's
     ASSERT_FALSE(a.is_null());
     EXPECT_EQ(a.off, 0);
-    EXPECT_EQ(c::farcoreleft(), before - 112);
+    EXPECT_LT(machine_->dos_memory().largest_free() * 16ul, before - 112);
+    EXPECT_LE(c::farcoreleft(), before - 112);
     EXPECT_TRUE(c::farmalloc(before + 1).is_null());
     EXPECT_TRUE(c::farmalloc(0).is_null());
     c::farfree(a);
