@@ -208,8 +208,17 @@ uint16_t DosFileSystem::full_path(const std::string& dos_name, std::string& out,
                                   size_t max) const {
     DosPath p;
     if (uint16_t err = impl_->parse(dos_name, drive_, p)) return err;
+    // MS-DOS gives the full form in upper case (ASCII letters only; trail bytes of
+    // double-byte characters stay as they are).
     std::string full = std::string(1, char('A' + p.drive)) + ":\\";
     for (size_t i = 0; i < p.parts.size(); ++i) full += (i ? "\\" : "") + p.parts[i];
+    for (size_t i = 0; i < full.size(); ++i) {
+        uint8_t c = uint8_t(full[i]);
+        if (sjis_is_lead(c) && i + 1 < full.size())
+            ++i;
+        else if (c >= 'a' && c <= 'z')
+            full[i] = char(c - 'a' + 'A');
+    }
     if (full.size() > max) return kDosPathNotFound;
     out = std::move(full);
     return kDosOk;

@@ -169,16 +169,16 @@ TEST_F(DosFilesTest, FullPathResolvesDriveDotsAndSeparators) {
         std::string name;
         std::string expect;  // "#N" for an error
     } cases[] = {
-        {"data.klp", "A:\\WORK\\data.klp"},
-        {"..\\x.txt", "A:\\x.txt"},
-        {"../../../x", "A:\\x"},
-        {"sub1/./a.b", "A:\\WORK\\sub1\\a.b"},
+        {"data.klp", "A:\\WORK\\DATA.KLP"},
+        {"..\\x.txt", "A:\\X.TXT"},
+        {"../../../x", "A:\\X"},
+        {"sub1/./a.b", "A:\\WORK\\SUB1\\A.B"},
         {"SUB1\\", "A:\\WORK\\SUB1"},
         {"\\", "A:\\"},
         {"", "A:\\WORK"},
         {"a:", "A:\\WORK"},
-        {"B:x", "B:\\x"},
-        {"b:\\..\\y", "B:\\y"},
+        {"B:x", "B:\\X"},
+        {"b:\\..\\y", "B:\\Y"},
         {kHyoSjis + "\\" + kHyoSjis, "A:\\WORK\\" + kHyoSjis + "\\" + kHyoSjis},
         {"C:x", "#15"},
         {"Q:\\", "#15"},
