@@ -307,8 +307,10 @@ void Machine::idle() {
     if (!idle_streak_) {
         idle_streak_ = true;
         idle_start_ns_ = now_ns_;
-    } else if (now_ns_ - idle_start_ns_ >= kNsPerTick) {
-        // The wait has outlasted a tick: it waits for the user.
+    } else if (now_ns_ - idle_start_ns_ >= 2 * kNsPerTick) {
+        // The wait has outlasted a whole tick: it waits for the user. (Two ticks of idling
+        // without any other platform entry: waits for the next tick end after one, and a
+        // few of them back to back must not count as a wait for input.)
         input_wait(WaitKind::Idle);
         idle_streak_ = true;
         idle_start_ns_ = now_ns_;
