@@ -1,2 +1,55 @@
-// Installs the video devices into a machine (filled in as the devices land).
-#include "pc98/video_hooks.h"
+#include "attach.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "pc98/video/bus_mouse.h"
+#include "pc98/video/fonts.h"
+#include "pc98/video/grpkg.h"
+#include "pc98/video/kanji_rom.h"
+#include "pc98/video/png_writer.h"
+#include "pc98/video/sound.h"
+#include "pc98/video/window.h"
+
+namespace pc98::video {
+
+namespace {
+
+// The fonts are loaded once per process; the glyph users keep pointers into them.
+const FontSet* process_fonts() {
+    static std::unique_ptr<FontSet> fonts;
+    static std::string error;
+    if (!fonts && error.empty()) fonts = FontSet::load(error);
+    if (!fonts) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        throw ProgramExit{1};
+    }
+    return fonts.get();
+}
+
+// The beeper's tone lives as long as the machine.
+struct SoundPart : Component {
+    explicit SoundPart(Machine& m) : sound(m) {}
+    Sound sound;
+};
+
+}  // namespace
+
+void attach(Machine& m, VideoHooks& hooks) {
+    const FontSet* fonts = process_fonts();
+    install_graphics(m, fonts);
+    install_kanji_rom(m, *fonts);
+    install_mouse(m);
+    hooks.write_png = [&m](const std::string& path) {
+        if (!write_screen_png(m, path))
+            std::fprintf(stderr, "pc98: cannot write %s\n", path.c_str());
+    };
+    hooks.open_window = [&m](InputSource* script) {
+        std::unique_ptr<InputSource> window = open_window(m, script);
+        if (window) m.attach(std::make_unique<SoundPart>(m));
+        return window;
+    };
+}
+
+}  // namespace pc98::video
