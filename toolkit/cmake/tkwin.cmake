@@ -1,0 +1,3 @@
+# Windows, frames and key guide; the message box and key help; the shared records.
+target_sources(toolkit PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../messages.cpp)
