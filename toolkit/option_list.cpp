@@ -141,7 +141,8 @@ int16_t opt_key() {
     }
     uint8_t low = uint8_t(code & 0xFF);
     // A double-byte character is taken whole, so its trail byte never fires a hot key.
-    if (sj_is_lead(low)) {
+    // Shift changes (FFFEh) are no key bytes.
+    if (code <= 0xFF && sj_is_lead(low)) {
         kb_get_byte();
         return int16_t(code);
     }

@@ -78,10 +78,11 @@ struct EngineMachine : ::testing::Test {
         return result;
     }
 
-    // Script lines that put the pointer on the middle of text cell (col, row).
+    // Script lines that put the pointer on the middle of text cell (col, row); the mouse
+    // travels there in steps over some ticks.
     static std::string move_to_cell(int col, int row) {
         return "move " + std::to_string(col * 8 + 4) + " " + std::to_string(row * 16 + 8) +
-               "\nwait 1\n";
+               "\nwait 1\nwait 1\nwait 1\nwait 1\nwait 1\nwait 1\nwait 1\n";
     }
 
     static int attr_at(int col, int row) {
