@@ -73,7 +73,8 @@ TEST_F(MouseTest, InitOpensTheInterruptAndTermClosesOnlyWhatNothingElseUses) {
     EXPECT_EQ(m.trace.port_writes(0xBFDB), std::vector<uint8_t>{0x00});
     EXPECT_EQ(pc98::getvect(0x15), pc98::far_proc(ms_interrupt));
     EXPECT_TRUE(mouse.interrupt_running());
-    EXPECT_EQ(ms_state.drawer, &ms_null_drawer);
+    const CursorDrawer installed = ms_state.drawer;  // a copy: the packed field is unaligned
+    EXPECT_EQ(installed, &ms_null_drawer);
     ticks(2);
     EXPECT_EQ(ms_tick, 1) << "the handler runs on its own";
     ms_term();
