@@ -307,10 +307,10 @@ void Machine::idle() {
     if (!idle_streak_) {
         idle_streak_ = true;
         idle_start_ns_ = now_ns_;
-    } else if (now_ns_ - idle_start_ns_ >= 2 * kNsPerTick) {
-        // The wait has outlasted a whole tick: it waits for the user. (Two ticks of idling
-        // without any other platform entry: waits for the next tick end after one, and a
-        // few of them back to back must not count as a wait for input.)
+    } else if (now_ns_ - idle_start_ns_ >= kIdleInputTicks * kNsPerTick) {
+        // The wait has outlasted the ticks the program's own waits take: it waits for the
+        // user. (A wait for the next tick ends after one, and several of them back to back
+        // with no other platform entry must not count as a wait for input.)
         input_wait(WaitKind::Idle);
         idle_streak_ = true;
         idle_start_ns_ = now_ns_;
@@ -329,6 +329,14 @@ void Machine::idle() {
 
 void Machine::input_wait(WaitKind kind) {
     if (input_) {
+        // The program is waiting: hardware interrupts may come now even when the wait is
+        // inside a native service (a keyboard poll), as they would on the real machine.
+        struct Open {
+            int& depth;
+            int saved;
+            ~Open() { depth = saved; }
+        } open{native_depth_, native_depth_};
+        native_depth_ = 0;
         input_->on_input_wait(kind);
         return;
     }

@@ -44,6 +44,9 @@ inline constexpr uint16_t kNativeSeg = 0xFD00;         // entries of the native 
 inline constexpr uint64_t kNsPerEntry = 1000;           // one platform entry
 inline constexpr uint64_t kNsPerBusyRound = 4000;       // one round of a counting loop
 inline constexpr uint64_t kNsPerTick = 1000000000 / 120;  // one mouse tick
+// Ticks of idling without another platform entry after which the idle hook takes the
+// program to be waiting for the user.
+inline constexpr uint64_t kIdleInputTicks = 8;
 
 // A program's end with its exit status (MS-DOS AH=4Ch, the C library's exit). Thrown so
 // that a test can catch it; the program runner turns it into the process's status.
@@ -102,6 +105,8 @@ public:
     virtual void move_to(int x, int y) = 0;
     // button 0 left, 1 right.
     virtual void set_button(int button, bool pressed) = 0;
+    // Movement is still waiting to be read by the program's interrupt handler.
+    virtual bool settling() const { return false; }
 };
 
 // An attached part of the machine (the video devices and such) that lives as long as it.

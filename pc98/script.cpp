@@ -237,7 +237,11 @@ void ScriptInput::apply_mouse(const ScriptStep& s) {
         return;
     }
     switch (s.kind) {
-        case K::Move: p->move_to(s.x, s.y); break;
+        case K::Move:
+            p->move_to(s.x, s.y);
+            // Let the ticks pass that carry the movement to the program.
+            for (int i = 0; i < 64 && p->settling(); ++i) m_.pass_time(kNsPerTick);
+            break;
         case K::ButtonDown: p->set_button(s.button, true); break;
         case K::ButtonUp: p->set_button(s.button, false); break;
         case K::Click:

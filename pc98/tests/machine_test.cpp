@@ -186,3 +186,34 @@ TEST_F(MachineTest, UnknownPortsReadFFAndAreRecorded) {
 
 }  // namespace
 }  // namespace pc98
+
+namespace pc98 {
+namespace {
+
+// Time that passes while the program waits for input inside a native service (a keyboard
+// poll) delivers its interrupts then, as on the real machine.
+struct PassTicks : InputSource {
+    Machine& m;
+    explicit PassTicks(Machine& mm) : m(mm) {}
+    void on_input_wait(WaitKind) override { m.pass_time(3 * kNsPerTick); }
+};
+
+TEST_F(MachineTest, InterruptsArriveDuringAnInputWaitInsideANativeService) {
+    Ticker t(m);
+    m.add_event_source(&t);
+    PassTicks source(m);
+    m.set_input_source(&source);
+    m.install_native(0x60, "poll", [this](Regs&, SRegs&) { m.input_wait(WaitKind::Poll); });
+    Regs r{};
+    int86(0x60, &r, &r);
+    EXPECT_EQ(t.fired, 3);
+    // Outside the wait a native service still runs undisturbed.
+    m.install_native(0x61, "work", [this](Regs&, SRegs&) { m.pass_time(2 * kNsPerTick); });
+    int86(0x61, &r, &r);
+    EXPECT_EQ(t.fired, 4);  // the one overdue request, after the service returned
+    m.set_input_source(nullptr);
+    m.remove_event_source(&t);
+}
+
+}  // namespace
+}  // namespace pc98

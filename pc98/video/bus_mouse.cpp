@@ -116,6 +116,8 @@ void BusMouse::move_to(int x, int y) {
     add_motion(x - pos_x_, y - pos_y_);
 }
 
+bool BusMouse::settling() const { return interrupt_running() && (count_x_ || count_y_); }
+
 void BusMouse::add_motion(int dx, int dy) {
     count_x_ = int32_t(std::clamp<int64_t>(int64_t(count_x_) + dx, -kCountLimit, kCountLimit));
     count_y_ = int32_t(std::clamp<int64_t>(int64_t(count_y_) + dy, -kCountLimit, kCountLimit));

@@ -35,6 +35,8 @@ public:
     // Moves toward screen pixel (x, y), one count a pixel, from where the mouse last put
     // the pointer (clamped to the 640 x 400 screen).
     void move_to(int x, int y) override;
+    // Counts not yet read while the program's interrupt is running.
+    bool settling() const override;
     // A press reads as pressed at least until the next interrupt has run.
     void set_button(int button, bool pressed) override;
     // Host motion in counts (the window's captured pointer); x right, y down.
