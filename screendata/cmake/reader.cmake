@@ -1,0 +1,12 @@
+# The reader of screen-data files into the settings image and the loaders and savers of
+# the video-memory image files.
+add_library(screendata_reader STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/../image_files.cpp
+)
+target_link_libraries(screendata_reader PUBLIC screendata platform)
+
+add_executable(screendata_reader_tests
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/image_files_test.cpp
+)
+target_link_libraries(screendata_reader_tests PRIVATE screendata_reader GTest::gtest_main)
+gtest_discover_tests(screendata_reader_tests DISCOVERY_TIMEOUT 60)
