@@ -1,5 +1,5 @@
 # Running programs on the machine: the runner, input scripts, text dumps; their tests,
-# the demo program and the runner's benchmark.
+# and the runner's benchmark.
 target_sources(pc98 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/runner.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_env.cpp
@@ -14,9 +14,6 @@ add_executable(pc98_runner_tests
 )
 target_link_libraries(pc98_runner_tests PRIVATE pc98 GTest::gtest_main)
 gtest_discover_tests(pc98_runner_tests DISCOVERY_TIMEOUT 60)
-
-add_executable(pc98demo ${CMAKE_CURRENT_SOURCE_DIR}/demo/demo.cpp)
-target_link_libraries(pc98demo PRIVATE pc98)
 
 # Not run by CTest: `build/bin/pc98_bench`.
 find_package(benchmark QUIET)
