@@ -145,11 +145,38 @@ TEST_F(SdReaderTest, EveryTruncationIsAShortRead) {
         EXPECT_EQ(read(whole.substr(0, cut)), 1);
         EXPECT_EQ(g_reported, (std::vector<int16_t>{kSdMsgReading, kSdMsgReadError}));
         EXPECT_EQ(model.objects.count, 0);
-        EXPECT_EQ(model.objects.objects, nullptr);
+        EXPECT_EQ(static_cast<void*>(model.objects.objects), nullptr);
         EXPECT_EQ(sd_stream, nullptr);
     }
     EXPECT_EQ(read(whole), 0);
     EXPECT_EQ(model.objects.count, 2);
+}
+
+// Every byte of a valid file replaced by values that make counts, lengths, kinds and
+// positions extreme: the read either succeeds within the model or fails closed.
+TEST_F(SdReaderTest, CorruptedBytesStayWithinTheModel) {
+    Kvr k;
+    k.text_name = "A";
+    k.env = {{kEnvColourMode, 2}, {256, 1}};
+    k.cell(5, 5, {0x41, 0x00, 6, 0xE1}, 0);
+    std::string paint = word(1) + char(kObjPaint) + word(1) + word(2) + word(3) + word(4);
+    k.object(dot(1, 1)).object(paint);
+    const std::string whole = k.bytes();
+    for (size_t at = 0; at < whole.size(); ++at) {
+        for (uint8_t value : {uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF)}) {
+            std::string b = whole;
+            b[at] = char(value);
+            const int16_t result = read(b);
+            EXPECT_EQ(sd_stream, nullptr);
+            EXPECT_LE(model.env[kEnvColourMode - 1], 2);
+            if (result) {
+                EXPECT_EQ(static_cast<void*>(model.objects.objects), nullptr);
+            }
+            for (uint16_t i = 0; i < model.objects.count; ++i)
+                EXPECT_NE(sd_object_size(model.objects.objects[i]->kind), 0);
+            sd_free_objects(model.objects);
+        }
+    }
 }
 
 TEST_F(SdReaderTest, WrongSignatureOrMissingFile) {
