@@ -55,8 +55,19 @@ struct GridListTest : EngineMachine {
             result = tkengine_test::kScriptEnded;
         }
         m.set_input_source(nullptr);
+        settle();
         return result;
     }
+    // A click's release may still be pending when a script ends: the buttons go up and
+    // the mouse interrupt sees it, so that the next run starts with both released.
+    void settle() {
+        if (pc98::PointerDevice* p = m.pointer()) {
+            p->set_button(0, false);
+            p->set_button(1, false);
+        }
+        m.pass_time(4 * pc98::kNsPerTick);
+    }
+
     static std::string times(const std::string& line, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += line + "\n";

@@ -30,8 +30,20 @@ struct ListBoxTest : EngineMachine {
         d = ListBoxDescriptor{kLeft, kTop, kRight, kBottom, kPageX, kPageY, kCounterX, kCounterY,
                               kEntries, count, start, 0xE1, 0xC5, 0x85};
         ev_last_shifts[0] = 0;
-        return run(script, [&] { return lbox_select(&d); });
+        int result = run(script, [&] { return lbox_select(&d); });
+        settle();
+        return result;
     }
+    // A click's release may still be pending when a script ends: the buttons go up and
+    // the mouse interrupt sees it, so that the next run starts with both released.
+    void settle() {
+        if (pc98::PointerDevice* p = m.pointer()) {
+            p->set_button(0, false);
+            p->set_button(1, false);
+        }
+        m.pass_time(4 * pc98::kNsPerTick);
+    }
+
     static std::string times(const std::string& line, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += line + "\n";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "toolkit/tests/engine_machine.h"
@@ -46,6 +47,20 @@ struct NumericFieldTest : EngineMachine {
         m.keyboard().release(pc98::kShiftBit);
         ev_last_shifts[0] = 0;
         nfld_state = NumericFieldState{};
+    }
+    // A click's release may still be pending when a script ends: the buttons go up and
+    // the mouse interrupt sees it, so that the next run starts with both released.
+    void settle() {
+        if (pc98::PointerDevice* p = m.pointer()) {
+            p->set_button(0, false);
+            p->set_button(1, false);
+        }
+        m.pass_time(4 * pc98::kNsPerTick);
+    }
+    int run(const std::string& script, const std::function<int()>& engine) {
+        int result = EngineMachine::run(script, engine);
+        settle();
+        return result;
     }
     bool belled() const { return m.trace.console_text().find('\x07') != std::string::npos; }
 };
