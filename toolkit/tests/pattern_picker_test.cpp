@@ -1,0 +1,353 @@
+#include "toolkit/pattern_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pc98/cpu.h"
+#include "pc98/machine.h"
+#include "pc98/script.h"
+#include "pc98/video/bus_mouse.h"
+#include "pc98/video/display.h"
+#include "pc98/video/grpkg.h"
+#include "platform/events.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "toolkit/line_field.h"
+#include "toolkit/message_box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kScriptEnded = -100;
+
+// A machine with drive A: on a fresh host directory, the graphics package, the bus mouse
+// and the layers started; a pattern set whose line pattern k is 0x100 + k and whose tile k
+// is 32 bytes of k, with length 8; the input given as a script.
+struct PickerMachine : ::testing::Test {
+    fs::path root = make_root();
+    pc98::Machine m{config()};
+    pc98::MachineScope scope{m};
+    pc98::video::GraphicsMemory* gm = nullptr;
+    std::unique_ptr<pc98::ScriptInput> input;
+    std::function<void(const std::string&)> on_snap;
+    PatternSet set{};
+    PathBlock paths{};
+
+    static fs::path make_root() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        fs::path dir = fs::temp_directory_path() / (std::string("patp_") + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        return dir;
+    }
+    pc98::MachineConfig config() const {
+        pc98::MachineConfig cfg;
+        cfg.drive_roots[0] = root.string();
+        cfg.host_cwd = root.string();
+        cfg.trace = true;
+        cfg.console_out = [](std::string_view) {};
+        return cfg;
+    }
+
+    PickerMachine() {
+        pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
+        gm = m.find<pc98::video::GraphicsMemory>();
+        pc98::video::install_mouse(m, true);
+        tv_init();
+        gr_call_block = GraphicsCallBlock{};
+        EXPECT_EQ(gr_init(), 0);
+        EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
+        kb_saved_key_table = KeyDefTable{};
+        kb_install_keys(0, nullptr);
+        ms_state = kMouseStartState;
+        ms_tick = 0;
+        EXPECT_EQ(ms_init(), 0);
+        ev_last_shifts[0] = ev_last_shifts[1] = ev_last_shifts[2] = 0;
+        bz_enabled = 1;
+        help_enabled = 0;
+        fld_state = LineFieldState{};  // no SHIFT word left over from an earlier machine
+        for (int k = 0; k < kPatternCount; ++k) {
+            set.line_patterns[k] = uint16_t(0x100 + k);
+            set.tile_lengths[k] = 8;
+            std::memset(set.tiles[k], k, kTileBytes);
+        }
+        std::strcpy(paths.names[kPathSlotLinePatterns], "OLD.KLP");
+        std::strcpy(paths.names[kPathSlotTilePatterns], "OLD.KTP");
+    }
+    ~PickerMachine() override {
+        m.set_input_source(nullptr);
+        ms_term();
+        fs::remove_all(root);
+    }
+
+    int run(const std::string& script, const std::function<int()>& fn) {
+        pc98::ScriptParse parse = pc98::parse_script(script);
+        EXPECT_TRUE(parse.ok()) << parse.error;
+        input = std::make_unique<pc98::ScriptInput>(
+            m, parse.steps,
+            [this](const std::string& name) {
+                if (on_snap) on_snap(name);
+            },
+            nullptr);
+        m.set_input_source(input.get());
+        int result;
+        try {
+            result = fn();
+        } catch (const pc98::ProgramExit&) {
+            result = kScriptEnded;
+        }
+        m.set_input_source(nullptr);
+        return result;
+    }
+    int choose_line(const std::string& script, uint16_t* out) {
+        return run(script, [&] { return patp_choose_line(&set, &paths, out, "", "", 1); });
+    }
+
+    // Script lines that put the pointer on pixel (x, y) and let the mouse get there.
+    static std::string move_to(int x, int y) {
+        std::string s = "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        for (int i = 0; i < 8; ++i) s += "wait 1\n";
+        return s;
+    }
+    // The middle of cell k.
+    static std::string move_to_cell(int k) {
+        int16_t x, y;
+        patp_cell_origin(int16_t(k), &x, &y);
+        return move_to(x + 28, y + 16);
+    }
+    int px(int x, int y) const {
+        const int at = y * pc98::video::kPlaneBytesPerRow + x / 8;
+        int c = 0;
+        for (int p = 0; p < pc98::video::kPlaneCount; ++p)
+            c |= ((gm->plane(gm->state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
+        return c;
+    }
+    // The colour of the outer frame of cell k: 4 marked, 7 not.
+    int frame_of(int k) const {
+        int16_t x, y;
+        patp_cell_origin(int16_t(k), &x, &y);
+        return px(x - 1, y + 10);
+    }
+    static std::string row_text(int row, int col, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char(pc98::peekb(tv_state.codes + (row * 160 + (col + i) * 2)));
+        return s;
+    }
+    static int message_cells(int n) {
+        int count = 0;
+        for (int p = 0; p < 4000; p += 2) count += pc98::peekb(tv_state.attrs + p) == msg_attributes[n];
+        return count;
+    }
+    void write_file(const char* name, size_t size) {
+        std::ofstream f(root / name, std::ios::binary);
+        for (size_t i = 0; i < size; ++i) f.put(char(0xA0 + i % 7));
+    }
+};
+
+TEST_F(PickerMachine, KeysMoveWithWrappingAndReturnChooses) {
+    struct Case {
+        int16_t start;
+        const char* key;
+        int16_t expected;
+    } cases[] = {
+        {95, "DOWN", 5}, {95, "UP", 85}, {99, "RIGHT", 0}, {0, "LEFT", 99},
+        {5, "UP", 95},   {42, "DOWN", 52}, {42, "a", 42},
+    };
+    for (const Case& c : cases) {
+        set.current_line = c.start;
+        uint16_t out = 0;
+        EXPECT_EQ(choose_line(std::string("key ") + c.key + "\nkey RETURN\n", &out), 13) << c.key;
+        EXPECT_EQ(set.current_line, c.expected) << c.start << " " << c.key;
+        EXPECT_EQ(out, 0x100 + c.expected);
+    }
+}
+
+TEST_F(PickerMachine, CancelsKeepIndexAndOutput) {
+    for (const char* script : {"key ESC\n", "key F3\n", "click right\n"}) {
+        set.current_line = 42;
+        uint16_t out = 0xBEEF;
+        EXPECT_EQ(choose_line(std::string("key RIGHT\n") + script, &out), 27) << script;
+        EXPECT_EQ(set.current_line, 42);
+        EXPECT_EQ(out, 0xBEEF);
+    }
+}
+
+TEST_F(PickerMachine, ScreenShowsTitleNumberFileAndMark) {
+    set.current_line = 41;
+    std::string top, file;
+    int marked = -1, other = -1;
+    on_snap = [&](const std::string&) {
+        top = row_text(0, 71, 8);
+        file = row_text(23, 1, 78);
+        marked = frame_of(42);
+        other = frame_of(41);
+    };
+    uint16_t out = 0;
+    EXPECT_EQ(choose_line("key RIGHT\nsnap s\nkey ESC\n", &out), 27);
+    EXPECT_EQ(top, "(No. 43)");
+    EXPECT_EQ(file, "FILE:OLD.KLP" + std::string(66, ' '));
+    EXPECT_EQ(marked, kPickMarkColour);
+    EXPECT_EQ(other, kPickFrameColour);
+}
+
+TEST_F(PickerMachine, FileLineShowsTheEndOfALongName) {
+    std::string name = "A:\\" + std::string(240, 'D') + "\\TAIL.KLP";
+    std::strcpy(paths.names[kPathSlotLinePatterns], name.c_str());
+    std::string file;
+    int after = 0;
+    on_snap = [&](const std::string&) {
+        file = row_text(23, 6, 73);
+        after = pc98::peekb(tv_state.attrs + (23 * 160 + 79 * 2));
+    };
+    uint16_t out = 0;
+    choose_line("snap s\nkey ESC\n", &out);
+    EXPECT_EQ(file, name.substr(name.size() - 73));
+    EXPECT_EQ(after, 0x85);  // the frame's corner is left alone
+}
+
+TEST_F(PickerMachine, LeftClickChoosesThePointedCell) {
+    set.current_line = 0;
+    uint16_t out = 0;
+    EXPECT_EQ(choose_line(move_to_cell(37) + "click left\n", &out), 13);
+    EXPECT_EQ(set.current_line, 37);
+    EXPECT_EQ(out, 0x100 + 37);
+}
+
+TEST_F(PickerMachine, IndexOutsideTheGridIsBroughtIn) {
+    struct Case {
+        int16_t stored;
+        int16_t chosen;
+    } cases[] = {{250, 99}, {-5, 0}, {100, 99}};
+    for (const Case& c : cases) {
+        set.current_line = c.stored;
+        uint16_t out = 0;
+        EXPECT_EQ(choose_line("key RETURN\n", &out), 13);
+        EXPECT_EQ(set.current_line, c.chosen) << c.stored;
+        EXPECT_EQ(out, 0x100 + c.chosen);
+    }
+}
+
+TEST_F(PickerMachine, TileResultsAreClampedAndRaisedInSixteenColours) {
+    struct Case {
+        int16_t colour_mode;
+        int16_t length;
+        int16_t shown;   // out length
+        int16_t stored;  // what the set holds afterwards
+    } cases[] = {{0, 2, 2, 2}, {2, 2, 4, 4}, {2, 6, 6, 6}, {0, 40, 32, 40}, {0, -3, 0, -3}};
+    for (const Case& c : cases) {
+        gr_set_colours(7, 0, 0, c.colour_mode);
+        set.current_tile = 7;
+        set.tile_lengths[7] = c.length;
+        uint8_t tile[kTileBytes + 4];
+        std::memset(tile, 0xEE, sizeof tile);
+        int16_t length = 99;
+        EXPECT_EQ(run("key RETURN\n",
+                      [&] {
+                          return patp_choose_tile(&set, &paths, tile, &length, "", "", 1);
+                      }),
+                  13);
+        EXPECT_EQ(length, c.shown) << c.colour_mode << " " << c.length;
+        EXPECT_EQ(set.tile_lengths[7], c.stored);
+        EXPECT_EQ(tile[0], 7);
+        EXPECT_EQ(tile[kTileBytes - 1], 7);
+        EXPECT_EQ(tile[kTileBytes], 0xEE);  // never more than one tile
+    }
+}
+
+// INS asks for a file; only a file read whole replaces the set and its name.
+TEST_F(PickerMachine, LoadingAPatternFile) {
+    write_file("WHOLE.KLP", 210);  // bytes after the 200 are ignored
+    write_file("SHORT.KLP", 150);
+    write_file("TILES.KTP", 3400);
+    struct Case {
+        int16_t kind;
+        const char* typed;
+        int message;  // -1 none
+        bool replaced;
+    } cases[] = {
+        {kPickLines, "WHOLE", -1, true},
+        {kPickLines, "SHORT", kMsgReadError, false},
+        {kPickLines, "MISSING.KLP", kMsgNoFile, false},
+        {kPickTiles, "TILES.KTP", -1, true},
+        {kPickTiles, "WHOLE.KLP", kMsgReadError, false},  // too short for tiles
+    };
+    for (const Case& c : cases) {
+        PatternSet before = set;
+        PathBlock paths_before = paths;
+        int shown = 0;
+        on_snap = [&](const std::string&) { shown = c.message < 0 ? 0 : message_cells(c.message); };
+        std::string script = std::string("key INS\nkey ctrl+u\ntype ") + c.typed + "\nkey RETURN\n";
+        script += c.message < 0 ? "snap s\nkey ESC\n" : "snap s\nkey RETURN\nkey ESC\n";
+        uint16_t line = 0;
+        uint8_t tile[kTileBytes];
+        int16_t length = 0;
+        int result = run(script, [&] {
+            return c.kind == kPickLines
+                       ? patp_choose_line(&set, &paths, &line, "", "", 1)
+                       : patp_choose_tile(&set, &paths, tile, &length, "", "", 1);
+        });
+        EXPECT_EQ(result, 27) << c.typed;
+        const int slot = c.kind == kPickLines ? kPathSlotLinePatterns : kPathSlotTilePatterns;
+        if (c.message >= 0) {
+            EXPECT_GT(shown, 0) << c.typed;
+        }
+        if (c.replaced) {
+            EXPECT_EQ(set.line_patterns[0] == before.line_patterns[0], c.kind != kPickLines);
+            EXPECT_EQ(set.tile_lengths[0] == before.tile_lengths[0], c.kind != kPickTiles);
+            if (c.kind == kPickTiles) {
+                EXPECT_EQ(set.tiles[99][31], 0xA0 + (200 + 3199) % 7);
+            }
+            EXPECT_EQ(std::string(paths.names[slot]).find(c.kind == kPickLines ? "WHOLE.KLP" : "TILES.KTP"),
+                      0u)
+                << paths.names[slot];
+        } else {
+            EXPECT_EQ(std::memcmp(&set, &before, sizeof set), 0) << c.typed;
+            EXPECT_EQ(std::memcmp(&paths, &paths_before, sizeof paths), 0) << c.typed;
+        }
+        set = before;
+        paths = paths_before;
+    }
+}
+
+TEST_F(PickerMachine, ModeOtherThanOneOnlyLoads) {
+    write_file("OLD.KLP", 200);
+    uint16_t out = 0;
+    EXPECT_EQ(patp_choose_line(&set, &paths, &out, "", "", 0), 13);
+    EXPECT_EQ(set.line_patterns[0], 0xA1A0);  // bytes A0h, A1h, little-endian
+    EXPECT_EQ(out, set.line_patterns[set.current_line]);
+    std::strcpy(paths.names[kPathSlotLinePatterns], "NONE.KLP");
+    EXPECT_EQ(run("key RETURN\n", [&] { return patp_choose_line(&set, &paths, &out, "", "", 0); }), 27);
+}
+
+// A click on the FILE line opens the prompt; cancelled, the picker comes back with the
+// same cell marked.
+TEST_F(PickerMachine, CancelledFilePromptRedrawsWithTheSameCell) {
+    set.current_line = 12;
+    int marked = -1;
+    std::string number;
+    on_snap = [&](const std::string&) {
+        marked = frame_of(12);
+        number = row_text(0, 71, 8);
+    };
+    uint16_t out = 0;
+    EXPECT_EQ(choose_line(move_to(10 * 8 + 4, 23 * 16 + 8) + "click left\nkey ESC\nsnap s\n"
+                          "key RETURN\n",
+                          &out),
+              13);
+    EXPECT_EQ(marked, kPickMarkColour);
+    EXPECT_EQ(number, "(No. 13)");
+    EXPECT_EQ(set.current_line, 12);
+    EXPECT_STREQ(paths.names[kPathSlotLinePatterns], "OLD.KLP");
+}
+
+}  // namespace
