@@ -108,7 +108,7 @@ TEST_F(ListBoxTest, FewEntriesStayPut) {
     const Case cases[] = {
         {"key ROLLUP\nkey RETURN", 1},
         {"key DOWN\nkey DOWN\nkey RETURN", 0},  // wraps from the last of three
-        {cell(5, kTop + 4) + "click left\nkey RETURN", 1},
+        {cell(5, kTop + 4) + "click left\nkey DOWN\nkey RETURN", 2},  // a blank row's click is ignored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
