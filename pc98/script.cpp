@@ -199,7 +199,20 @@ ScriptInput::ScriptInput(Machine& m, std::vector<ScriptStep> steps, SnapFn snap,
                          std::function<void()> on_end)
     : m_(m), steps_(std::move(steps)), snap_(std::move(snap)), on_end_(std::move(on_end)) {}
 
+ScriptInput::~ScriptInput() {
+    // A click is never left half done: its button goes up with the script.
+    if (pending_release_ >= 0)
+        if (PointerDevice* p = m_.pointer()) p->set_button(pending_release_, false);
+}
+
 void ScriptInput::on_input_wait(WaitKind) {
+    // A click's release comes at the wait after its press, so the program sees the press
+    // as a user's click lets it.
+    if (pending_release_ >= 0) {
+        if (PointerDevice* p = m_.pointer()) p->set_button(pending_release_, false);
+        pending_release_ = -1;
+        return;
+    }
     if (next_ >= steps_.size()) {
         if (on_end_) on_end_();
         throw ProgramExit{3};
@@ -247,7 +260,7 @@ void ScriptInput::apply_mouse(const ScriptStep& s) {
         case K::Click:
             p->set_button(s.button, true);
             m_.pass_time(kNsPerTick);
-            p->set_button(s.button, false);
+            pending_release_ = s.button;
             break;
         default: break;
     }

@@ -56,6 +56,9 @@ public:
 
     ScriptInput(Machine& m, std::vector<ScriptStep> steps, SnapFn snap,
                 std::function<void()> on_end);
+    ~ScriptInput() override;
+    ScriptInput(const ScriptInput&) = delete;
+    ScriptInput& operator=(const ScriptInput&) = delete;
 
     void on_input_wait(WaitKind kind) override;
     size_t steps_left() const { return steps_.size() - next_; }
@@ -67,6 +70,7 @@ private:
     Machine& m_;
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
+    int pending_release_ = -1;  // the button of a click still to be released
     SnapFn snap_;
     std::function<void()> on_end_;
 };

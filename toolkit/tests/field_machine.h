@@ -33,6 +33,7 @@ struct FieldMachine : tkengine_test::EngineMachine {
     // runs the next of `checks`, anything else is a script step.
     int run_steps(const std::string& script, const std::function<int()>& fn,
                   std::vector<std::function<void()>> checks = {}) {
+        lines.clear();  // an earlier run's click lets its button go up
         std::vector<std::function<void()>> list;
         std::istringstream in(script);
         size_t next_check = 0;
