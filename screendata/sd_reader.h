@@ -38,3 +38,16 @@ int16_t sd_read_objects(ObjectTable& table, uint16_t count);
 // limit set): 0 when the whole file was read, 1 after a reported failure, the model's
 // objects then freed. The stream is closed either way.
 int16_t sd_read_screen(const char* name, SdReadModel& model);
+
+// The customizer's side (sd_read_file.cpp, built with the customizer's library).
+// Reads the file named in path slot 0 into the settings image: on success the ENV values
+// go to the screen and operation blocks, the palette into the set of the colour mode the
+// settings then hold (when it is 0-2), the image names to slots 1 and 2, the cells, tags
+// and objects replace the old ones and the modified flag is cleared. 0, or 1 after a
+// reported failure, with the settings untouched.
+int16_t sd_read_file();
+// Loads the text image named in path slot 1 and the graphic image named in slot 2.
+int16_t sd_load_text_image();
+int16_t sd_load_graphic_image();
+// Makes the module report through the numbered message box.
+void sd_use_message_box();
