@@ -1,0 +1,120 @@
+// Loading and saving the settings file, and the message-bar field's two forms.
+#include "customizer/settings_file.h"
+
+#include <cstring>
+
+#include "pc98/crt.h"
+#include "platform/paths.h"
+
+namespace crt = pc98::crt;
+
+const int16_t cus_message_bar_rows[2][4] = {
+    {0, 11, 23, -1},  // 25 lines
+    {0, 9, 18, -1},   // 20 lines
+};
+
+namespace {
+
+constexpr int16_t kNameMax = kCfgPathSize - 1;
+constexpr int kDirectoryAttr = 0x10;
+
+uint8_t* block_in(SettingsImage& image, int i) {
+    return reinterpret_cast<uint8_t*>(&image) + cfg_blocks[i].image_offset;
+}
+
+// The blocks as they sit in the file, for reading a whole file before taking it over.
+uint8_t scratch_file[kCfgFileSize];
+
+bool is_directory(const char* name) {
+    crt::ffblk found;
+    return crt::findfirst(name, &found, kDirectoryAttr) == 0 && (found.ff_attrib & kDirectoryAttr);
+}
+
+// Strings the customizer reads are kept inside their slots whatever the file held.
+void terminate_strings(SettingsImage& s) {
+    for (char* name : s.paths.names) name[kPathSlotSize - 1] = '\0';
+    for (int i = 0; i < kCfgFunctionKeys; ++i) {
+        s.function_keys.labels80[i][kCfgFkeyLabelBytes - 1] = '\0';
+        s.function_keys.labels40[i][kCfgFkeyLabelBytes - 1] = '\0';
+    }
+}
+
+// The temporary file beside name: the same name with the extension $$$.
+void temporary_name(const char* name, char* temp) {
+    std::memcpy(temp, name, kCfgPathSize);
+    temp[kCfgPathSize - 1] = '\0';
+    path_set_extension(temp, "$$$", kNameMax);
+}
+
+bool write_blocks(crt::FILE* f) {
+    for (int i = 0; i < kCfgBlockCount; ++i)
+        if (crt::fwrite(block_in(cfg_settings, i), cfg_blocks[i].size, 1, f) != 1) return false;
+    return true;
+}
+
+}  // namespace
+
+int16_t cfg_load() {
+    path_set_extension(cfg_settings.path, "CFG", kNameMax);
+    crt::FILE* f = crt::fopen(cfg_settings.path, "rb");
+    if (!f) return is_directory(cfg_settings.path) ? kCfgIoError : kCfgNoFile;
+    size_t got = crt::fread(scratch_file, 1, sizeof scratch_file, f);
+    crt::fclose(f);
+    if (got != sizeof scratch_file) return kCfgIoError;
+    const uint8_t* from = scratch_file;
+    for (int i = 0; i < kCfgBlockCount; ++i) {
+        std::memcpy(block_in(cfg_settings, i), from, cfg_blocks[i].size);
+        from += cfg_blocks[i].size;
+    }
+    terminate_strings(cfg_settings);
+    return kCfgOk;
+}
+
+int16_t cfg_write_file(const char* name) {
+    char temp[kCfgPathSize];
+    temporary_name(name, temp);
+    if (std::strcmp(temp, name) == 0) return kCfgNoFile;  // no room for another name
+    crt::FILE* f = crt::fopen(temp, "wb");
+    if (!f) return kCfgNoFile;
+    bool written = write_blocks(f);
+    written = crt::fclose(f) == 0 && written;
+    if (!written) {
+        crt::remove(temp);
+        return kCfgIoError;
+    }
+    // Renaming does not replace an existing file, so the old one goes only now that the
+    // new one is complete.
+    crt::remove(name);
+    if (crt::rename(temp, name) != 0) return kCfgIoError;
+    return kCfgOk;
+}
+
+int16_t cfg_save() {
+    path_set_extension(cfg_settings.path, "CFG", kNameMax);
+    return cfg_write_file(cfg_settings.path);
+}
+
+int16_t cfg_load_message(int16_t result) {
+    if (result == kCfgNoFile) return 3;
+    return result == kCfgOk ? 0 : 4;
+}
+
+int16_t cfg_save_message(int16_t result) {
+    if (result == kCfgNoFile) return 3;
+    return result == kCfgOk ? 0 : 5;
+}
+
+void cus_convert_message_bar_line(int16_t direction) {
+    int16_t& field = cfg_settings.startup.message_bar_line;
+    const int16_t* rows = cus_message_bar_rows[cfg_settings.screen.text_lines == 20 ? 1 : 0];
+    if (direction == 0) {
+        for (int16_t i = 0; i < 4; ++i) {
+            if (field == rows[i]) {
+                field = i;
+                return;
+            }
+        }
+    } else if (field >= 0 && field <= 3) {
+        field = rows[field];
+    }
+}

@@ -1,0 +1,77 @@
+// A machine for the settings tests: drive A: a fresh temporary directory (also the
+// current directory), the console collected, the settings image zeroed as at program load.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "customizer/settings_file.h"
+#include "customizer/settings_image.h"
+#include "pc98/console.h"
+#include "pc98/cpu.h"
+#include "pc98/crt.h"
+#include "pc98/machine.h"
+
+namespace settings_test {
+
+inline std::string make_temp_dir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    return tmpl;
+}
+
+inline std::vector<uint8_t> read_host(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void write_host(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Blocks 1-11 of the image, as the file holds them.
+inline std::vector<uint8_t> image_blocks() {
+    std::vector<uint8_t> bytes;
+    const auto* base = reinterpret_cast<const uint8_t*>(&cfg_settings);
+    for (const CfgBlock& b : cfg_blocks)
+        bytes.insert(bytes.end(), base + b.image_offset, base + b.image_offset + b.size);
+    return bytes;
+}
+
+struct SettingsFixture : ::testing::Test {
+    std::string dir = make_temp_dir();
+    std::string out;
+    pc98::Machine m{config()};
+    pc98::MachineScope scope{m};
+
+    pc98::MachineConfig config() {
+        pc98::MachineConfig cfg;
+        cfg.drive_roots[0] = dir;
+        cfg.host_cwd = dir;
+        cfg.console_out = [this](std::string_view s) { out += s; };
+        return cfg;
+    }
+    // The 16-colour board as the BIOS work area reports it.
+    void set_board(bool present) {
+        uint8_t caps = pc98::peekb(pc98::FarPtr(0, 0x054C));
+        pc98::pokeb(pc98::FarPtr(0, 0x054C), present ? uint8_t(caps | 7) : uint8_t(caps & ~7));
+    }
+    void SetUp() override {
+        std::memset(&cfg_settings, 0, sizeof cfg_settings);
+        set_board(true);
+        cfg_set_defaults();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path host(const std::string& name) const { return std::filesystem::path(dir) / name; }
+    void set_path(const char* name) { std::strcpy(cfg_settings.path, name); }
+};
+
+}  // namespace settings_test
