@@ -6,6 +6,7 @@ target_sources(customizer_lib PRIVATE
 
 add_executable(customizer_settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_defaults_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_file_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_palette_test.cpp)
 target_link_libraries(customizer_settings_tests PRIVATE customizer_lib pc98_video GTest::gtest_main)
 gtest_discover_tests(customizer_settings_tests DISCOVERY_TIMEOUT 60)
