@@ -256,15 +256,35 @@ TEST_F(BrowserMachine, DownListsTheExpandedPath) {
     char path[257] = "NEW.TXT";  // a name that may be created: straight to the field
     std::string field, items, free;
     on_snap = [&](const std::string& name) {
-        if (name == "field") field = working_path();
-        else items = grid_item(0) + "|" + grid_item(1);
+        if (name == "field") {
+            field = working_path();
+        } else {
+            items = grid_item(0) + "|" + grid_item(1);
+            free = text_at(18, 23, 13);  // the number of drive A:, not of a drive "S"
+        }
     };
     EXPECT_EQ(run("snap field\nkey ctrl+u\ntype SUB\nkey DOWN\nsnap grid\nkey ESC\nkey ESC\n",
                   [&] { return fsel_browse(path, "T"); }),
               27);
     EXPECT_EQ(field, "A:\\NEW.TXT");
     EXPECT_EQ(items, "..\\|X.TXT");
+    EXPECT_NE(free.find_first_of("0123456789"), std::string::npos) << free;
     EXPECT_STREQ(path, "NEW.TXT");
+}
+
+// The longest path a caller hands over fits the working path without touching the slots.
+TEST_F(BrowserMachine, LongestPathStaysInTheWorkingPath) {
+    FselBuffer& b = fsel_buffer();
+    std::strcpy(b.entries[0], "MARK");
+    char path[300];
+    std::memset(path, 'P', sizeof path);
+    path[0] = 'Q';  // a drive that lists nothing, so the slots keep what they held
+    path[1] = ':';
+    path[256] = '\0';
+    EXPECT_EQ(run("key ESC\nkey ESC\n", [&] { return fsel_browse(path, "T"); }), 27);
+    EXPECT_EQ(std::strlen(b.path), 256u);
+    EXPECT_STREQ(b.entries[0], "MARK");
+    EXPECT_EQ(std::strlen(path), 256u);
 }
 
 TEST_F(BrowserMachine, InvalidPathGivesMessageAndStaysInTheField) {
