@@ -15,11 +15,11 @@ namespace {
 // The scratch model: the settings keep what they hold until a file was read whole.
 SdReadModel g_model;
 
-// The settings' env fields by EnvKey - 1.
-int16_t* env_field(int index) {
+// The settings' env fields by EnvKey - 1, as bytes: the packed blocks keep no alignment.
+void* env_field(int index) {
     ScreenEnvironment& s = cfg_settings.screen;
     OperationEnvironment& o = cfg_settings.operation;
-    int16_t* fields[kSdEnvCount] = {
+    void* fields[kSdEnvCount] = {
         &s.text_columns,         &s.text_lines,       &s.text_font,        &s.fkey_line,
         &s.border_colour,        &s.resolution,       &s.colour_mode,      &s.brightness_200,
         &o.text_column_origin,   &o.text_line_origin, &o.graphic_x_origin, &o.graphic_y_origin,
@@ -28,7 +28,7 @@ int16_t* env_field(int index) {
 }
 
 void take_over() {
-    for (int i = 0; i < kSdEnvCount; ++i) *env_field(i) = int16_t(g_model.env[i]);
+    for (int i = 0; i < kSdEnvCount; ++i) std::memcpy(env_field(i), &g_model.env[i], 2);
     const int16_t mode = cfg_settings.screen.colour_mode;
     if (mode >= 0 && mode <= 2) {
         const int entries = mode == 2 ? kSdPaletteSize : kSdPaletteSize / 2;
@@ -54,7 +54,7 @@ const char* slot_name(int slot) {
 }  // namespace
 
 int16_t sd_read_file() {
-    for (int i = 0; i < kSdEnvCount; ++i) g_model.env[i] = uint16_t(*env_field(i));
+    for (int i = 0; i < kSdEnvCount; ++i) std::memcpy(&g_model.env[i], env_field(i), 2);
     g_model.objects = ObjectTable{nullptr, 0, kSdCustomizerLimit};
     if (sd_read_screen(slot_name(0), g_model)) return 1;
     take_over();

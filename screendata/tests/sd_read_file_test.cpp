@@ -74,21 +74,21 @@ TEST_F(SdReadFileTest, ConvertedFileReadsBackIntoTheSettings) {
                                 sc.brightness_200, op.text_column_origin, op.text_line_origin,
                                 op.graphic_x_origin, op.graphic_y_origin}),
               (std::vector<int>{40, 20, 6, 0, 5, 0, 2, 1, 3, 4, 600, 190}));
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(cfg_settings.palette.words[16 + i], 0x111 * i);
-    EXPECT_EQ(cfg_settings.palette.words[0], 0x7777);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(int(cfg_settings.palette.words[16 + i]), 0x111 * i);
+    EXPECT_EQ(int(cfg_settings.palette.words[0]), 0x7777);
     EXPECT_STREQ(cfg_settings.paths.names[1], "");  // the converter keeps no image names
     EXPECT_EQ(cfg_settings.cells[0][0].kind, kCellLeftHalf);
     EXPECT_EQ(cfg_settings.cells[0][0].attr, 0x45);
     EXPECT_EQ(cfg_settings.cells[19][39].c0, 'Z');
-    EXPECT_EQ(cfg_settings.cell_tags[19][39], 0x0102);
+    EXPECT_EQ(int(cfg_settings.cell_tags[19][39]), 0x0102);
     EXPECT_EQ(cfg_settings.cells[0][1].kind, kCellBlank);
-    ASSERT_EQ(cfg_settings.objects.count, 2);
+    ASSERT_EQ(int(cfg_settings.objects.count), 2);
     const auto* d = reinterpret_cast<const ObjDot*>(cfg_settings.objects.objects[0]);
-    EXPECT_EQ(d->x, 639);
-    EXPECT_EQ(d->colour, 15);
+    EXPECT_EQ(int(d->x), 639);
+    EXPECT_EQ(int(d->colour), 15);
     const auto* s = reinterpret_cast<const ObjString*>(cfg_settings.objects.objects[1]);
     EXPECT_STREQ(s->text, "\xFD\x41\xFD\x42");
-    EXPECT_EQ(cfg_settings.modified, 0);
+    EXPECT_EQ(int(cfg_settings.modified), 0);
 }
 
 TEST_F(SdReadFileTest, ShortFileChangesNothing) {
