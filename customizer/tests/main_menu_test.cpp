@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "custmain_machine.h"
+#include "customizer/main_menu.h"
+#include "customizer/settings_file.h"
+#include "customizer/settings_image.h"
+#include "pc98/script.h"
+#include "pc98/text_dump.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/paths.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+using custmain_test::CustomizerMachine;
+using pc98::TraceEvent;
+
+constexpr char kQuitQuestion[] = "終了しますか？(Yes/No)";
+constexpr char kPromptTitle[] = "<環境設定ファイル名>";
+
+// Script lines that put the pointer on the middle of text cell (col, row).
+std::string at_cell(int col, int row) {
+    return "move " + std::to_string(col * 8 + 4) + " " + std::to_string(row * 16 + 8) + "\n";
+}
+// Empties the name field and types a name into it.
+std::string name_typed(const std::string& name) {
+    return "key ctrl+K\nkey ctrl+U\ntype " + name + "\nkey RETURN\n";
+}
+
+bool has(const std::string& screen, const std::string& text) {
+    return screen.find(text) != std::string::npos;
+}
+
+struct MainMenu : CustomizerMachine {};
+
+TEST_F(MainMenu, TheBarWrapsAndFunctionKeysAndHelpDoNothing) {
+    // UP from item 0 reaches the quit item, DOWN from it item 0; "N" keeps the bar there.
+    EXPECT_EQ(run({}, "snap menu\nkey UP\nkey DOWN\nkey UP\nkey F3\nkey HELP\nsnap idle\n"
+                      "key RETURN\nsnap asked\ntype N\nsnap again\nkey RETURN\ntype Y\n"),
+              0);
+    EXPECT_EQ(snap_text("idle"), snap_text("menu"));
+    EXPECT_TRUE(has(snap_text("asked"), kQuitQuestion));
+    EXPECT_EQ(snap_text("again"), snap_text("menu"));
+}
+
+TEST_F(MainMenu, TheBarFollowsThePointerAndAClickRunsTheItemUnderIt) {
+    std::string script =
+        // A click left of the item names does nothing.
+        at_cell(10, 15) + "click left\nsnap outside\n" +
+        // Item 9, the save command, by the pointer.
+        at_cell(35, 15) + "click left\nsnap prompt\n" + name_typed("NEW") +
+        // A right click anywhere asks the quit question, a left click answers yes.
+        at_cell(5, 2) + "click right\nsnap asked\nclick left\n";
+    EXPECT_EQ(run({}, "snap menu\n" + script), 0);
+    EXPECT_EQ(snap_text("outside"), snap_text("menu"));
+    EXPECT_TRUE(has(snap_text("prompt"), kPromptTitle));
+    EXPECT_EQ(read("NEW.CFG").size(), 24444u);
+    EXPECT_TRUE(has(snap_text("asked"), kQuitQuestion));
+}
+
+TEST_F(MainMenu, AfterALoadThePaletteOnlyHasEntriesTheHardwareModeHas) {
+    {
+        pc98::MachineScope scope(*m);
+        cfg_set_defaults();
+        cfg_settings.screen.colour_mode = 2;
+        txt_copy(cfg_settings.path, "A:\\SIXTEEN.CFG");
+        ASSERT_EQ(cfg_save(), kCfgOk);
+    }
+    std::string script;
+    for (int i = 0; i < 8; ++i) script += "key DOWN\n";
+    script += "key RETURN\n" + name_typed("SIXTEEN") + "key ESC\ntype Y\n";
+    // Eight colours at start, sixteen from the file.
+    EXPECT_EQ(run({"/C1"}, script), 0);
+
+    // Each palette call (A4h, entry in byte 0) fits the colour mode last set (A3h, mode in
+    // byte 4).
+    int mode = -1;
+    bool sixteen = false;
+    for (const TraceEvent& e : m->trace.events()) {
+        if (e.kind != TraceEvent::Kind::Interrupt || e.block.size() < 5) continue;
+        if (e.vector == 0xA3) mode = e.block[4];
+        if (e.vector != 0xA4) continue;
+        ASSERT_LT(e.block[0], mode == 2 ? 16 : 8) << "mode " << mode;
+        sixteen = sixteen || e.block[0] >= 8;
+    }
+    EXPECT_TRUE(sixteen);
+}
+
+// The load and save commands run on their own, on a machine set up as start-up leaves it.
+struct Commands : CustomizerMachine {
+    pc98::MachineScope scope{*m};
+    std::unique_ptr<pc98::ScriptInput> input;
+    std::vector<std::string> screens;  // the text screen at each snap step
+
+    Commands() {
+        pc98::video::install_graphics(*m, nullptr, pc98::video::GraphicsOptions{});
+        pc98::video::install_mouse(*m, true);
+        tv_init();
+        tv_set_mode(80, 25);
+        EXPECT_EQ(gr_init(), 0);
+        EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
+        ms_state = kMouseStartState;
+        EXPECT_EQ(ms_init(), 0);
+        kb_install_keys(1, nullptr);
+        cfg_set_defaults();
+        txt_copy(cfg_settings.path, "A:\\KAVRO.CFG");
+        cfg_settings.modified = 0;
+    }
+    ~Commands() override {
+        m->set_input_source(nullptr);
+        kb_restore_keys();
+        ms_term();
+    }
+
+    // Runs one command with the script as the user's input; false when the script ran out.
+    bool run_command(void (*command)(), const std::string& script) {
+        pc98::ScriptParse parse = pc98::parse_script(script);
+        EXPECT_TRUE(parse.ok()) << parse.error;
+        input = std::make_unique<pc98::ScriptInput>(
+            *m, parse.steps, [this](const std::string&) { screens.push_back(pc98::text_screen_utf8(*m)); },
+            nullptr);
+        m->set_input_source(input.get());
+        bool ended = true;
+        try {
+            command();
+        } catch (const pc98::ProgramExit&) {
+            ended = false;
+        }
+        m->set_input_source(nullptr);
+        return ended && input->steps_left() == 0;
+    }
+    void save_file(const char* name, int16_t columns) {
+        int16_t old = cfg_settings.screen.text_columns;
+        std::string path = cfg_settings.path;
+        cfg_settings.screen.text_columns = columns;
+        txt_copy(cfg_settings.path, name);
+        ASSERT_EQ(cfg_save(), kCfgOk);
+        cfg_settings.screen.text_columns = old;
+        txt_copy(cfg_settings.path, path.c_str());
+    }
+};
+
+TEST_F(Commands, LoadAsksFirstWhenModifiedAndClearsTheFlagOnlyWhenItLoaded) {
+    save_file("A:\\OTHER.CFG", 40);
+    write("SHORT.CFG", std::string(30, '\x01'));
+    struct LoadCase {
+        const char* name;
+        int16_t modified;
+        const char* answers;   // steps after the name
+        const char* message;   // on the screen at the snap
+        int16_t columns, modified_after;
+    };
+    const LoadCase cases[] = {
+        {"OTHER", 1, "snap s\ntype N\n", "編集内容は無効になります(Yes/No)", 80, 1},
+        {"OTHER", 1, "type Y\n", nullptr, 40, 0},
+        {"OTHER", 0, "", nullptr, 40, 0},
+        {"NOFILE", 1, "type Y\nsnap s\nkey RETURN\n", "ファイルがありません", 80, 1},
+        {"SHORT", 0, "snap s\nkey RETURN\n", "ファイルリードエラー", 80, 0},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + c.answers);
+        cfg_set_defaults();
+        txt_copy(cfg_settings.path, "A:\\KAVRO.CFG");
+        cfg_settings.modified = c.modified;
+        screens.clear();
+        EXPECT_TRUE(run_command(cus_menu_load_settings, name_typed(c.name) + c.answers));
+        if (c.message) {
+            ASSERT_EQ(screens.size(), 1u);
+            EXPECT_TRUE(has(screens[0], c.message));
+        }
+        EXPECT_EQ(cfg_settings.screen.text_columns, c.columns);
+        EXPECT_EQ(cfg_settings.modified, c.modified_after);
+    }
+}
+
+TEST_F(Commands, SaveWritesRowsAndKeepsTheIndexAndTheFlag) {
+    cfg_settings.modified = 1;
+    cfg_settings.startup.message_bar_line = 2;  // bottom: row 23 at 25 lines
+    ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("NEW   ")));
+    EXPECT_STREQ(cfg_settings.path, "NEW.CFG");
+    std::string file = read("NEW.CFG");
+    ASSERT_EQ(file.size(), 24444u);
+    EXPECT_EQ(uint8_t(file[12]), 23);
+    EXPECT_EQ(uint8_t(file[13]), 0);
+    EXPECT_EQ(cfg_settings.startup.message_bar_line, 2);
+    EXPECT_EQ(cfg_settings.modified, 1);
+
+    // Over an existing file only after "Y".
+    cfg_settings.screen.text_columns = 40;
+    ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("NEW") + "snap s\ntype N\n"));
+    EXPECT_TRUE(has(screens.back(), "上書きしますか？(Yes/No)"));
+    EXPECT_EQ(read("NEW.CFG"), file);
+    ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("NEW") + "type Y\n"));
+    EXPECT_EQ(uint8_t(read("NEW.CFG")[22]), 40);
+
+    // A file that cannot be created.
+    ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("NODIR\\X") + "snap s\nkey RETURN\n"));
+    EXPECT_TRUE(has(screens.back(), "ファイルがありません"));
+}
+
+TEST_F(Commands, ABlankNameOpensTheBrowserAndItsCancelKeepsThePath) {
+    write("ONE.CFG", std::string(24444, '\0'));
+    ASSERT_TRUE(run_command(cus_menu_load_settings, name_typed("   ") + "snap s\nkey ESC\nkey ESC\n"));  // the list, then the browser's path line
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(has(screens[0], "ONE"));
+    EXPECT_STREQ(cfg_settings.path, "A:\\KAVRO.CFG");
+    // ESC in the name field gives the name back as it was.
+    ASSERT_TRUE(run_command(cus_menu_save_settings, "type XYZ\nkey ESC\n"));
+    EXPECT_STREQ(cfg_settings.path, "A:\\KAVRO.CFG");
+    EXPECT_FALSE(exists("KAVRO.CFG"));
+}
+
+}  // namespace
