@@ -388,7 +388,7 @@ int16_t fld_edit(int16_t x, int16_t y, char* text, int16_t width, int16_t attr_e
     redraw_window();
     tv_cursor_shape(1);
     kb_flush();
-    S.event.code = 0;
+    S.event = EventRecord{};  // nothing of an earlier edit's last event (its SHIFT) carries over
     ms_show(1);
     for (;;) {
         tv_locate(int16_t(S.x + S.col), S.y);
