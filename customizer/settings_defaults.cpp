@@ -7,7 +7,7 @@
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 
-SettingsImage cfg_settings;
+alignas(8) SettingsImage cfg_settings;
 
 const uint16_t cfg_default_line_patterns[kPatternCount] = {
     0xFFFF, 0xFFFE, 0xFFFC, 0xFFF8, 0xFFF0, 0xFFE0, 0xFFC0, 0xFF80, 0xFF00, 0xFE00,

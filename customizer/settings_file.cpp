@@ -105,16 +105,17 @@ int16_t cfg_save_message(int16_t result) {
 }
 
 void cus_convert_message_bar_line(int16_t direction) {
-    int16_t& field = cfg_settings.startup.message_bar_line;
+    StartupEnvironment& startup = cfg_settings.startup;
+    int16_t field = startup.message_bar_line;
     const int16_t* rows = cus_message_bar_rows[cfg_settings.screen.text_lines == 20 ? 1 : 0];
     if (direction == 0) {
         for (int16_t i = 0; i < 4; ++i) {
             if (field == rows[i]) {
-                field = i;
+                startup.message_bar_line = i;
                 return;
             }
         }
     } else if (field >= 0 && field <= 3) {
-        field = rows[field];
+        startup.message_bar_line = rows[field];
     }
 }

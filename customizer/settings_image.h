@@ -144,6 +144,7 @@ struct FunctionKeyTable {
 
 struct SettingsImage {
     char path[kCfgPathSize];  // the settings file; not saved
+    uint8_t even_pad;         // keeps every word after the path on an even address
     StartupEnvironment startup;            // block 1
     ScreenEnvironment screen;              // block 2
     OperationEnvironment operation;        // block 3
@@ -197,8 +198,13 @@ static_assert(offsetof(FunctionKeyTable, labels80) == 0x28);
 static_assert(offsetof(FunctionKeyTable, labels40) == 0xB4);
 static_assert(offsetof(FunctionKeyTable, codes) == 0x140);
 
+// Every word of the image sits on an even address, so pointers to its words are valid.
+static_assert(offsetof(SettingsImage, startup) % 2 == 0);
+static_assert(offsetof(SettingsImage, cell_tags) % 2 == 0);
+static_assert(offsetof(SettingsImage, function_keys) % 2 == 0);
+
 // The one image, zero at program load.
-extern SettingsImage cfg_settings;
+alignas(8) extern SettingsImage cfg_settings;
 
 // The tables the defaults come from.
 extern const uint16_t cfg_default_line_patterns[kPatternCount];

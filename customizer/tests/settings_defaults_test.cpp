@@ -61,7 +61,7 @@ TEST_F(SettingsFixture, DefaultsSavedUnchangedAreTheTablesByteForByte) {
         // The palette block is the platform's table.
         std::memcpy(small.data() + 66, &gr_default_palette_table, 64);
         EXPECT_EQ(head, small);
-        EXPECT_EQ(cfg_settings.palette_count, board ? 16 : 8);
+        EXPECT_EQ(+cfg_settings.palette_count, board ? 16 : 8);
     }
 }
 
@@ -89,15 +89,15 @@ TEST_F(SettingsFixture, DefaultFunctionKeysListsAndPaths) {
 
 TEST_F(SettingsFixture, DefaultPatternSet) {
     const PatternSet& p = cfg_settings.patterns;
-    EXPECT_EQ(p.current_line, 0);
-    EXPECT_EQ(p.current_tile, 0);
-    EXPECT_EQ(p.line_patterns[0], 0xFFFF);
-    EXPECT_EQ(p.line_patterns[16], 0x0000);
-    EXPECT_EQ(p.line_patterns[55], 0x0280);
-    EXPECT_EQ(p.line_patterns[99], 0xF36C);
-    EXPECT_EQ(p.tile_lengths[15], 4);
-    EXPECT_EQ(p.tile_lengths[16], 16);
-    EXPECT_EQ(p.tile_lengths[99], 16);
+    EXPECT_EQ(+p.current_line, 0);
+    EXPECT_EQ(+p.current_tile, 0);
+    EXPECT_EQ(+p.line_patterns[0], 0xFFFF);
+    EXPECT_EQ(+p.line_patterns[16], 0x0000);
+    EXPECT_EQ(+p.line_patterns[55], 0x0280);
+    EXPECT_EQ(+p.line_patterns[99], 0xF36C);
+    EXPECT_EQ(+p.tile_lengths[15], 4);
+    EXPECT_EQ(+p.tile_lengths[16], 16);
+    EXPECT_EQ(+p.tile_lengths[99], 16);
 
     struct Case {
         int tile;
@@ -128,18 +128,18 @@ TEST_F(SettingsFixture, DefaultPatternSet) {
 
 TEST_F(SettingsFixture, DerivedValuesOfTheDefaultsAndTheGridPitches) {
     const SettingsImage& s = cfg_settings;
-    EXPECT_EQ(s.is_40_columns + s.is_20_lines + s.is_6x8_font, 0);
-    EXPECT_EQ(s.last_column, 79);
-    EXPECT_EQ(s.last_row, 23);
-    EXPECT_EQ(s.graphic_y_limit, 399);
-    EXPECT_EQ(s.y_scale, 1);
-    EXPECT_EQ(s.half_cell_width, 4);
-    EXPECT_EQ(s.half_cell_height, 8);
-    EXPECT_EQ(s.grid_x_pitch, 4);
-    EXPECT_EQ(s.grid_y_pitch, 8);
-    EXPECT_EQ(s.cursor_row, 1);
-    EXPECT_EQ(s.graphic_x, 320);
-    EXPECT_EQ(s.graphic_y, 199);
+    EXPECT_EQ(+s.is_40_columns + s.is_20_lines + s.is_6x8_font, 0);
+    EXPECT_EQ(+s.last_column, 79);
+    EXPECT_EQ(+s.last_row, 23);
+    EXPECT_EQ(+s.graphic_y_limit, 399);
+    EXPECT_EQ(+s.y_scale, 1);
+    EXPECT_EQ(+s.half_cell_width, 4);
+    EXPECT_EQ(+s.half_cell_height, 8);
+    EXPECT_EQ(+s.grid_x_pitch, 4);
+    EXPECT_EQ(+s.grid_y_pitch, 8);
+    EXPECT_EQ(+s.cursor_row, 1);
+    EXPECT_EQ(+s.graphic_x, 320);
+    EXPECT_EQ(+s.graphic_y, 199);
     EXPECT_TRUE(s.objects.objects == nullptr && s.objects.count == 0);
 
     struct Case {
@@ -160,10 +160,10 @@ TEST_F(SettingsFixture, DerivedValuesOfTheDefaultsAndTheGridPitches) {
         sc.grid_x_spacing = c.x_spacing;
         sc.grid_y_spacing = c.y_spacing;
         cfg_update_derived();
-        EXPECT_EQ(s.grid_x_pitch, c.x_pitch);
-        EXPECT_EQ(s.grid_y_pitch, c.y_pitch);
-        EXPECT_EQ(s.half_cell_height, c.half_height);
-        EXPECT_EQ(s.last_row, c.lines - 2);
+        EXPECT_EQ(+s.grid_x_pitch, c.x_pitch);
+        EXPECT_EQ(+s.grid_y_pitch, c.y_pitch);
+        EXPECT_EQ(+s.half_cell_height, c.half_height);
+        EXPECT_EQ(+s.last_row, c.lines - 2);
     }
 }
 
@@ -184,8 +184,10 @@ TEST_F(SettingsFixture, ClearCellsWidensToWholeDoubleWidthCharacters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2);
-        for (auto& cell : cfg_settings.cells[3]) cell = kMark;
-        for (auto& tag : cfg_settings.cell_tags[3]) tag = 9;
+        for (int x = 0; x < 80; ++x) {
+            cfg_settings.cells[3][x] = kMark;
+            cfg_settings.cell_tags[3][x] = 9;
+        }
         // A right half at right_kind_at (its left half before it) and a left half at
         // left_kind_at (its right half after it), where the row has room.
         cfg_settings.cells[3][c.right_kind_at] = kRight;
@@ -193,10 +195,10 @@ TEST_F(SettingsFixture, ClearCellsWidensToWholeDoubleWidthCharacters) {
         cfg_clear_cells(c.x1, 3, c.x2, 3);
         for (int x = 0; x < 80; ++x) {
             bool cleared = x >= c.first_cleared && x <= c.last_cleared;
-            EXPECT_EQ(cfg_settings.cells[3][x].c0 == 0x20 && cfg_settings.cells[3][x].attr == 0xE1, cleared) << x;
-            EXPECT_EQ(cfg_settings.cell_tags[3][x] == 0, cleared) << x;
+            EXPECT_EQ(+cfg_settings.cells[3][x].c0 == 0x20 && cfg_settings.cells[3][x].attr == 0xE1, cleared) << x;
+            EXPECT_EQ(+cfg_settings.cell_tags[3][x] == 0, cleared) << x;
         }
-        EXPECT_EQ(cfg_settings.cell_tags[2][15], 0);
+        EXPECT_EQ(+cfg_settings.cell_tags[2][15], 0);
     }
     cfg_clear_cells(5, 4, 4, 4);  // x1 > x2 clears nothing
 }

@@ -32,7 +32,7 @@ TEST_F(SettingsFixture, SaveThenLoadGivesEveryBlockBackWithStringsTerminated) {
     cfg_set_defaults();
     cfg_settings.modified = 1;
     ASSERT_EQ(cfg_load(), kCfgOk);
-    EXPECT_EQ(cfg_settings.modified, 1);  // the callers own the flag
+    EXPECT_EQ(+cfg_settings.modified, 1);  // the callers own the flag
     // The loaded strings end inside their slots; nothing else differs.
     Bytes expected = saved;
     for (int k = 0; k < kPathSlotCount; ++k) expected[22028 + 257 * k + 256] = 0;
@@ -99,18 +99,18 @@ TEST_F(SettingsFixture, MessageBarFieldBothWays) {
         cfg_settings.screen.text_lines = c.lines;
         cfg_settings.startup.message_bar_line = c.index;
         cus_convert_message_bar_line(1);
-        EXPECT_EQ(cfg_settings.startup.message_bar_line, c.row);
+        EXPECT_EQ(+cfg_settings.startup.message_bar_line, c.row);
         cus_convert_message_bar_line(0);
-        EXPECT_EQ(cfg_settings.startup.message_bar_line, c.index);
+        EXPECT_EQ(+cfg_settings.startup.message_bar_line, c.index);
     }
     // A row of neither table, or a row of the other table, is kept and written back as it is.
     for (int16_t unmatched : {int16_t(5), int16_t(11), int16_t(-7)}) {
         cfg_settings.screen.text_lines = 20;
         cfg_settings.startup.message_bar_line = unmatched;
         cus_convert_message_bar_line(0);
-        EXPECT_EQ(cfg_settings.startup.message_bar_line, unmatched);
+        EXPECT_EQ(+cfg_settings.startup.message_bar_line, unmatched);
         cus_convert_message_bar_line(1);
-        EXPECT_EQ(cfg_settings.startup.message_bar_line, unmatched);
+        EXPECT_EQ(+cfg_settings.startup.message_bar_line, unmatched);
     }
 }
 
