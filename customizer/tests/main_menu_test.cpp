@@ -181,7 +181,9 @@ TEST_F(Commands, LoadAsksFirstWhenModifiedAndClearsTheFlagOnlyWhenItLoaded) {
 TEST_F(Commands, SaveWritesRowsAndKeepsTheIndexAndTheFlag) {
     cfg_settings.modified = 1;
     cfg_settings.startup.message_bar_line = 2;  // bottom: row 23 at 25 lines
-    ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("NEW   ")));
+    // Typed with trailing blanks, which are not part of the name.
+    ASSERT_TRUE(run_command(cus_menu_save_settings,
+                            "key ctrl+K\nkey ctrl+U\ntype NEW\nkey SPACE\nkey SPACE\nkey RETURN\n"));
     EXPECT_STREQ(cfg_settings.path, "NEW.CFG");
     std::string file = read("NEW.CFG");
     ASSERT_EQ(file.size(), 24444u);
@@ -213,6 +215,18 @@ TEST_F(Commands, ABlankNameOpensTheBrowserAndItsCancelKeepsThePath) {
     ASSERT_TRUE(run_command(cus_menu_save_settings, "type XYZ\nkey ESC\n"));
     EXPECT_STREQ(cfg_settings.path, "A:\\KAVRO.CFG");
     EXPECT_FALSE(exists("KAVRO.CFG"));
+}
+
+TEST_F(Commands, AColourModeChosenStaysWhenThePaletteEditorIsLeft) {
+    cfg_settings.screen.colour_mode = 2;
+    ASSERT_EQ(gr_set_colours(7, 0, 0, 2), 0);
+    ASSERT_TRUE(run_command(cus_menu_palette, "key UP\nkey RETURN\n"));
+    EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
+    EXPECT_EQ(gr_colour_mode(), 1);
+    EXPECT_EQ(cfg_settings.modified, 0);
+
+    ASSERT_TRUE(run_command(cus_menu_palette, "key DOWN\nkey ESC\n"));
+    EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
 }
 
 }  // namespace
