@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "toolkit/field_cells.h"
 
 LineFieldState fld_state;
 TextCell fld_cells[kFieldCells + 1];
@@ -14,8 +15,6 @@ TextCell fld_cells[kFieldCells + 1];
 namespace {
 
 constexpr int16_t kLastCell = kFieldCells - 1;
-constexpr int16_t kCellAttr = 0xE1;
-constexpr int16_t kOkArmed = 0xC5, kOkIdle = 0xE1;
 constexpr uint16_t kReturn = 13, kEsc = 27, kArmedReturn = 32;
 
 LineFieldState& S = fld_state;
@@ -33,6 +32,14 @@ void redraw_from_cursor() {
     tv_put_cells_at(int16_t(S.x + S.col), S.y, &fld_cells[S.cursor], 1, int16_t(S.width - S.col));
 }
 
+// A cursor left of the window scrolls the window back to it.
+void scroll_back_to_cursor() {
+    if (S.col >= 0) return;
+    S.scroll = int16_t(S.scroll + S.col);
+    S.col = 0;
+    redraw_window();
+}
+
 // Whether fld_cursor_right would move the cursor by `step` cells.
 bool right_fits(int16_t step) {
     return S.cursor < kFieldCells - step && S.cursor <= S.length - step;
@@ -47,7 +54,7 @@ void put_char(int16_t n, const TextCell* cells) {
     for (int16_t k = 0; k < n; ++k) over_end = over_end || fld_cells[S.cursor + k].c0 == 0;
     for (int16_t k = 0; k < n; ++k)
         fld_set_cell(int16_t(S.cursor + k), cells[k].c0, cells[k].c1, cells[k].kind);
-    if (over_end && S.cursor + n <= kLastCell) fld_cells[S.cursor + n] = TextCell{0, 0, 0, kCellAttr};
+    if (over_end && S.cursor + n <= kLastCell) fld_cells[S.cursor + n] = TextCell{0, 0, 0, kFieldCellAttr};
 }
 
 // The last steps of typing a character of one cell.
@@ -76,27 +83,10 @@ void type_double_width(uint8_t c, uint8_t t) {
 
 // Acts on the event code; true when it ends the edit.
 bool act() {
-    switch (S.event.code) {
-    case kKeyHelp: case kKeyRollUp: case kKeyUp: case kKeyTab: case kKeyClr: case kKeyReturn:
-    case kKeyRollDown: case kKeyDown: case kKeyEsc:
-        return true;
-    case kKeyFunction: S.event.code = uint16_t(kb_get_byte() & 0xFF); return true;
-    case kKeyRight: fld_cursor_right(); return false;
-    case kKeyLeft: fld_cursor_left(); return false;
-    case kKeyIns: fld_toggle_insert(); return false;
-    case kKeyDel: fld_delete(); return false;
-    case kKeyBs: fld_backspace(); return false;
-    case kKeyHomeClr: fld_clear(); return false;
-    case 0x0B: fld_delete_to_end(); return false;
-    case 0x15: fld_delete_to_start(); return false;
-    case kEventShift: case kEventMouse: return false;
-    default:
-        if (int16_t next = fld_type_char(); next != 0) {
-            S.event.code = uint16_t(next);
-            return act();
-        }
-        return false;
-    }
+    static constexpr FieldSteps kSteps{fld_cursor_right, fld_cursor_left,     fld_toggle_insert,
+                                       fld_delete,       fld_backspace,       fld_clear,
+                                       fld_delete_to_end, fld_delete_to_start, fld_type_char};
+    return fc_act(&S.event, kSteps);
 }
 
 // Number of leading cells whose text fits in `limit` bytes, whole characters only.
@@ -146,15 +136,13 @@ int16_t fld_fit_text(char* out, const char* text, int16_t capacity, int16_t max_
 }
 
 void fld_set_cell(int16_t i, int16_t c0, int16_t c1, int16_t kind) {
-    fld_cells[i].c0 = uint8_t(c0);
-    fld_cells[i].c1 = uint8_t(c1);
-    fld_cells[i].kind = uint8_t(kind);
+    fc_set_cell(fld_cells, i, c0, c1, kind);
 }
 
-void fld_blank_cell(int16_t i) { fld_set_cell(i, 0x20, 0, kCellBlank); }
+void fld_blank_cell(int16_t i) { fc_blank_cell(fld_cells, i); }
 
 void fld_load(const char* text) {
-    cell_from_text(fld_cells, text, kCellAttr);
+    cell_from_text(fld_cells, text, kFieldCellAttr);
     const int16_t n = cell_count(fld_cells);
     if (n < S.width) {
         S.scroll = 0;
@@ -202,11 +190,7 @@ void fld_cursor_right() {
             --S.cursor;
             --S.col;
         }
-        if (S.col < 0) {
-            S.scroll = int16_t(S.scroll + S.col);
-            S.col = 0;
-            redraw_window();
-        }
+        scroll_back_to_cursor();
         return;
     }
     const int16_t step = kind(S.cursor) == kCellLeftHalf ? 2 : 1;
@@ -249,47 +233,18 @@ void fld_cursor_left() {
             --S.col;
         }
     }
-    if (S.col < 0) {
-        S.scroll = int16_t(S.scroll + S.col);
-        S.col = 0;
-        redraw_window();
-    }
+    scroll_back_to_cursor();
 }
 
-void fld_toggle_insert() {
-    S.insert = int16_t(1 - S.insert);
-    tv_cursor_shape(S.insert == 1 ? 1 : 0);
-}
+void fld_toggle_insert() { fc_toggle_insert(&S.insert); }
 
-void fld_close_gap(int16_t n) {
-    if (kFieldCells - n == S.cursor) {
-        cell_fill(&fld_cells[S.cursor], 0, 0, 0, kCellAttr, n);
-        return;
-    }
-    for (int16_t i = S.cursor; i <= kLastCell - n; ++i) {
-        const TextCell& from = fld_cells[i + n];
-        fld_set_cell(i, from.c0, from.c1, from.kind);
-        fld_blank_cell(int16_t(i + n));
-    }
-}
+void fld_close_gap(int16_t n) { fc_close_gap(fld_cells, kFieldCells, S.cursor, n); }
 
 void fld_open_gap(int16_t n) {
-    if (S.insert != 1) return;
-    if (kind(kLastCell) == kCellRightHalf) {
-        fld_blank_cell(kLastCell);
-        fld_blank_cell(kLastCell - 1);
-    }
-    for (int16_t i = int16_t(kLastCell - n); i >= S.cursor; --i) {
-        const TextCell& from = fld_cells[i];
-        fld_set_cell(int16_t(i + n), from.c0, from.c1, from.kind);
-    }
+    if (S.insert == 1) fc_open_gap(fld_cells, kFieldCells, S.cursor, n);
 }
 
-void fld_fix_halves(int16_t n) {
-    const int16_t after = int16_t(S.cursor + n);
-    if (after <= kLastCell && kind(after) == kCellRightHalf) fld_set_cell(after, 0x20, 0, kCellSingle);
-    if (kind(kLastCell) == kCellLeftHalf) fld_blank_cell(kLastCell);
-}
+void fld_fix_halves(int16_t n) { fc_fix_halves(fld_cells, kFieldCells, S.cursor, n); }
 
 void fld_delete() {
     // On the end cell there is nothing to delete; closing a gap there would pull the
@@ -329,11 +284,8 @@ void fld_delete_to_end() {
 void fld_delete_to_start() {
     if (S.cursor <= 0) return;
     tv_show_cursor(0);
-    cell_fill(fld_cells, 0, 0, 0, kCellAttr, S.cursor);
-    const int16_t k = S.cursor;
-    S.cursor = 0;
-    fld_close_gap(k);
-    S.scroll = S.col = 0;
+    fc_delete_to_start(fld_cells, kFieldCells, S.cursor);
+    S.cursor = S.scroll = S.col = 0;
     redraw_window();
     fld_count_cells();
 }
@@ -360,12 +312,7 @@ int16_t fld_type_char() {
     return 0;
 }
 
-void fld_paint() {
-    if (S.ok_x < 0) return;
-    const bool armed = S.event.shift == 1;
-    tv_fill_attr(S.x, S.y, int16_t(S.x + S.width - 1), S.y, armed ? attr_armed_ : attr_edit_);
-    tv_fill_attr(S.ok_x, S.ok_y, int16_t(S.ok_x + 3), S.ok_y, armed ? kOkArmed : kOkIdle);
-}
+void fld_paint() { fc_paint_armed(S.event, S.x, S.y, S.width, S.ok_x, S.ok_y, attr_edit_, attr_armed_); }
 
 int16_t fld_edit(int16_t x, int16_t y, char* text, int16_t width, int16_t attr_edit,
                  int16_t attr_armed, int16_t ok_x, int16_t ok_y, int16_t capacity) {

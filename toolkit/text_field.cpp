@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "toolkit/field_cells.h"
 #include "toolkit/line_field.h"
 
 TextFieldState tfld_state;
@@ -14,8 +15,6 @@ TextCell tfld_cells[kTextFieldCells];
 
 namespace {
 
-constexpr int16_t kCellAttr = 0xE1;
-constexpr int16_t kOkArmed = 0xC5, kOkIdle = 0xE1;
 constexpr uint16_t kReturn = 13, kEsc = 27, kArmedReturn = 32;
 
 TextFieldState& S = tfld_state;
@@ -63,24 +62,17 @@ void put_char(int16_t k, const TextCell* cells) {
     tfld_advance(k);
 }
 
+int16_t type_char() {
+    tfld_type_char();
+    return 0;
+}
+
 // Acts on the event code; true when it ends the edit.
 bool act() {
-    switch (S.event.code) {
-    case kKeyHelp: case kKeyRollUp: case kKeyUp: case kKeyTab: case kKeyClr: case kKeyReturn:
-    case kKeyRollDown: case kKeyDown: case kKeyEsc:
-        return true;
-    case kKeyFunction: S.event.code = uint16_t(kb_get_byte() & 0xFF); return true;
-    case kKeyRight: tfld_cursor_right(); return false;
-    case kKeyLeft: tfld_cursor_left(); return false;
-    case kKeyIns: tfld_toggle_insert(); return false;
-    case kKeyDel: tfld_delete(); return false;
-    case kKeyBs: tfld_backspace(); return false;
-    case kKeyHomeClr: tfld_clear(); return false;
-    case 0x0B: tfld_delete_to_end(); return false;
-    case 0x15: tfld_delete_to_start(); return false;
-    case kEventShift: case kEventMouse: return false;
-    default: tfld_type_char(); return false;
-    }
+    static constexpr FieldSteps kSteps{tfld_cursor_right, tfld_cursor_left,     tfld_toggle_insert,
+                                       tfld_delete,       tfld_backspace,       tfld_clear,
+                                       tfld_delete_to_end, tfld_delete_to_start, type_char};
+    return fc_act(&S.event, kSteps);
 }
 
 // The text ends after its last non-empty cell; only whole characters that fit the
@@ -105,12 +97,10 @@ void write_back(char* text) {
 }  // namespace
 
 void tfld_set_cell(int16_t i, int16_t c0, int16_t c1, int16_t kind) {
-    tfld_cells[i].c0 = uint8_t(c0);
-    tfld_cells[i].c1 = uint8_t(c1);
-    tfld_cells[i].kind = uint8_t(kind);
+    fc_set_cell(tfld_cells, i, c0, c1, kind);
 }
 
-void tfld_blank_cell(int16_t i) { tfld_set_cell(i, 0x20, 0, kCellBlank); }
+void tfld_blank_cell(int16_t i) { fc_blank_cell(tfld_cells, i); }
 
 void tfld_pad(int16_t start, int16_t limit) {
     for (int16_t i = start; i < S.n; ++i) {
@@ -122,7 +112,7 @@ void tfld_pad(int16_t start, int16_t limit) {
 }
 
 void tfld_load(const char* text, int16_t limit) {
-    cell_from_text(tfld_cells, text, kCellAttr);
+    cell_from_text(tfld_cells, text, kFieldCellAttr);
     tfld_pad(cell_count(tfld_cells), limit);
     tfld_cells[S.n].c0 = 0;
 }
@@ -152,45 +142,19 @@ void tfld_cursor_left() {
     if (S.cursor > 0 && kind(S.cursor) == kCellRightHalf) --S.cursor;
 }
 
-void tfld_toggle_insert() {
-    S.insert = int16_t(1 - S.insert);
-    tv_cursor_shape(S.insert == 1 ? 1 : 0);
-}
+void tfld_toggle_insert() { fc_toggle_insert(&S.insert); }
 
-void tfld_close_gap(int16_t k) {
-    if (S.n - k == S.cursor) {
-        cell_fill(&tfld_cells[S.cursor], 0, 0, 0, kCellAttr, k);
-        return;
-    }
-    for (int16_t i = S.cursor; i < S.n - k; ++i) {
-        const TextCell& from = tfld_cells[i + k];
-        tfld_set_cell(i, from.c0, from.c1, from.kind);
-        tfld_blank_cell(int16_t(i + k));
-    }
-}
+void tfld_close_gap(int16_t k) { fc_close_gap(tfld_cells, S.n, S.cursor, k); }
 
 void tfld_open_gap(int16_t k) {
-    if (S.insert != 1) return;
-    const int16_t last = int16_t(S.n - 1);
-    if (kind(last) == kCellRightHalf && last > 0) {
-        tfld_blank_cell(last);
-        tfld_blank_cell(int16_t(last - 1));
-    }
-    for (int16_t i = int16_t(last - k); i >= S.cursor; --i) {
-        const TextCell& from = tfld_cells[i];
-        tfld_set_cell(int16_t(i + k), from.c0, from.c1, from.kind);
-    }
+    if (S.insert == 1) fc_open_gap(tfld_cells, S.n, S.cursor, k);
 }
 
 void tfld_advance(int16_t k) {
     if (S.cursor < S.n - k) S.cursor = int16_t(S.cursor + k);
 }
 
-void tfld_fix_halves(int16_t k) {
-    const int16_t after = int16_t(S.cursor + k);
-    if (after < S.n && kind(after) == kCellRightHalf) tfld_set_cell(after, 0x20, 0, kCellSingle);
-    if (kind(int16_t(S.n - 1)) == kCellLeftHalf) tfld_blank_cell(int16_t(S.n - 1));
-}
+void tfld_fix_halves(int16_t k) { fc_fix_halves(tfld_cells, S.n, S.cursor, k); }
 
 void tfld_delete() {
     tv_show_cursor(0);
@@ -221,10 +185,8 @@ void tfld_delete_to_end() {
 void tfld_delete_to_start() {
     if (S.cursor <= 0) return;
     tv_show_cursor(0);
-    cell_fill(tfld_cells, 0, 0, 0, kCellAttr, S.cursor);
-    const int16_t k = S.cursor;
+    fc_delete_to_start(tfld_cells, S.n, S.cursor);
     S.cursor = 0;
-    tfld_close_gap(k);
     redraw_field();
 }
 
@@ -246,12 +208,7 @@ void tfld_type_char() {
     put_char(1, &single);
 }
 
-void tfld_paint() {
-    if (S.ok_x < 0) return;
-    const bool armed = S.event.shift == 1;
-    tv_fill_attr(S.x, S.y, int16_t(S.x + S.n - 1), S.y, armed ? attr_armed_ : attr_edit_);
-    tv_fill_attr(S.ok_x, S.ok_y, int16_t(S.ok_x + 3), S.ok_y, armed ? kOkArmed : kOkIdle);
-}
+void tfld_paint() { fc_paint_armed(S.event, S.x, S.y, S.n, S.ok_x, S.ok_y, attr_edit_, attr_armed_); }
 
 int16_t tfld_edit(int16_t x, int16_t y, char* text, int16_t n, int16_t cursor, int16_t attr_edit,
                   int16_t attr_armed, int16_t ok_x, int16_t ok_y, int16_t capacity) {

@@ -1,7 +1,8 @@
-# The one-line input field and the fixed-width text field.
+# The one-line input field and the fixed-width text field, with the cell editing they share.
 target_sources(toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../line_field.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../text_field.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../text_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../field_cells.cpp)
 
 add_executable(toolkit_field_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/line_field_test.cpp
