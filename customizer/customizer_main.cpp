@@ -12,6 +12,7 @@
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/text_screen.h"
+#include "screendata/sd_reader.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void shut_down() {
 }  // namespace
 
 int cus_main(int argc, char** argv) {
+    // The screen-data reader linked into the customizer reports through the message box.
+    sd_use_message_box();
     set_default_settings_path(argc > 0 ? argv[0] : nullptr);
     cfg_set_defaults();
     cus_parse_command_line(int16_t(argc), argv);
