@@ -6,17 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "toolkit/list_paging.h"
 
 namespace {
-
-constexpr int16_t kAccept = 13, kCancel = 27;
-constexpr uint16_t kGoOn = 0xFFFF;
-constexpr int16_t kLabelCells = 8;
-constexpr int16_t kUpButton = 1, kDownButton = 5;  // columns from page_x, two cells each
 
 GridState& st = grid_state;
 
@@ -32,6 +27,12 @@ void continuous(Step step) {
 }
 
 void remove_highlight() { grid_paint_cursor(st.d->attr_normal); }
+
+ListPager pager() {
+    const GridDescriptor* d = st.d;
+    return ListPager{d->page_x,  d->page_y,   d->attr_normal,   d->attr_cursor, &st.event,
+                     &st.up_lit, &st.down_lit, remove_highlight, grid_page};
+}
 
 void setup(GridDescriptor* d) {
     if (d->columns < 1) d->columns = 1;
@@ -54,32 +55,10 @@ void keep_cursor_on_item() {
     }
 }
 
-void fill_button(int16_t offset, int16_t attr) {
-    int16_t x = int16_t(st.d->page_x + offset);
-    tv_fill_attr(x, st.d->page_y, int16_t(x + 1), st.d->page_y, attr);
-}
-
-bool on_button(int16_t offset, int16_t col, int16_t row) {
-    int16_t x = int16_t(st.d->page_x + offset);
-    return row == st.d->page_y && col >= x && col <= x + 1;
-}
-
-// Step 1 and 2 of the mouse handler for one button; true when the pointer is on it.
-bool track_button(int16_t offset, int16_t* lit, uint16_t page_code, int16_t col, int16_t row) {
-    const GridDescriptor* d = st.d;
-    if (!on_button(offset, col, row)) {
-        *lit = 0;
-        fill_button(offset, d->attr_normal);
-        return false;
-    }
-    *lit = 1;
-    remove_highlight();
-    fill_button(offset, d->attr_cursor);
-    if (st.event.left == -1) {
-        grid_page(page_code);
-        bz_beep(kBeepClick);
-    }
-    return true;
+// Before each event: the cursor on an item, highlighted unless a page button is lit.
+void show_cursor() {
+    keep_cursor_on_item();
+    if (!st.up_lit && !st.down_lit && st.d->count > 0) grid_paint_cursor(st.d->attr_cursor);
 }
 
 // The grid column under text column col, or the cursor's when col is between cells.
@@ -90,11 +69,6 @@ int16_t pointed_column(int16_t col) {
         if (col >= x && col <= x + d->cursor_width) return i;
     }
     return st.col;
-}
-
-bool in_item_area(int16_t col, int16_t row) {
-    const GridDescriptor* d = st.d;
-    return col >= d->left && col <= d->right && row >= d->top && row <= d->bottom;
 }
 
 }  // namespace
@@ -135,8 +109,7 @@ void grid_scroll_forward() {
     const GridDescriptor* d = st.d;
     int16_t y = int16_t(d->top + st.row);
     tv_fill_attr(d->left, y, d->right, y, d->attr_normal);
-    for (int16_t row = int16_t(d->top + 1); row <= d->bottom; ++row)
-        tv_copy_row(d->left, d->right, row, int16_t(row - 1));
+    lpg_rows_up(d->left, d->right, d->top, d->bottom);
     grid_draw_row(int16_t(st.first + st.visible), d->bottom);
     ++st.first;
 }
@@ -145,8 +118,7 @@ void grid_scroll_back() {
     const GridDescriptor* d = st.d;
     int16_t y = int16_t(d->top + st.row);
     tv_fill_attr(d->left, y, d->right, y, d->attr_normal);
-    for (int16_t row = int16_t(d->bottom - 1); row >= d->top; --row)
-        tv_copy_row(d->left, d->right, row, int16_t(row + 1));
+    lpg_rows_down(d->left, d->right, d->top, d->bottom);
     grid_draw_row(int16_t(st.first - 1), d->top);
     --st.first;
 }
@@ -226,12 +198,7 @@ void grid_cursor_right() {
 }
 
 void grid_page(uint16_t code) {
-    if (st.last_first == 0) return;
-    if (code == kKeyRollUp)
-        st.first = std::min<int16_t>(int16_t(st.first + st.visible), st.last_first);
-    else
-        st.first = std::max<int16_t>(int16_t(st.first - st.visible), 0);
-    grid_draw_view();
+    if (lpg_page_first(&st.first, st.visible, st.last_first, code)) grid_draw_view();
 }
 
 void grid_jump(uint16_t code) {
@@ -242,14 +209,8 @@ void grid_jump(uint16_t code) {
 }
 
 int16_t grid_key() {
-    const GridDescriptor* d = st.d;
-    uint16_t code = st.event.code;
-    // RETURN while the pointer rests on a page button, or with nothing to choose, is dropped.
-    if (code == kKeyReturn && (st.up_lit || st.down_lit || d->count <= 0)) code = 0;
-    st.up_lit = st.down_lit = 0;
-    if (code != kKeyReturn) bz_beep(kBeepClick);
-    tv_fill_attr(d->page_x, d->page_y, int16_t(d->page_x + kLabelCells - 1), d->page_y,
-                 d->attr_normal);
+    // RETURN with nothing to choose is dropped too.
+    const uint16_t code = lpg_key_start(pager(), st.event.code, st.d->count <= 0);
     switch (code) {
         case kKeyRollUp: case kKeyRollDown: grid_page(code); break;
         case kKeyRight: grid_cursor_right(); break;
@@ -264,24 +225,23 @@ int16_t grid_key() {
 
 int16_t grid_mouse() {
     const EventRecord& e = st.event;
+    const GridDescriptor* d = st.d;
     int16_t col, row;
-    gr_pixel_to_cell(e.x, e.y, &col, &row);
-    if (track_button(kUpButton, &st.up_lit, kKeyRollUp, col, row)) return int16_t(kGoOn);
-    if (track_button(kDownButton, &st.down_lit, kKeyRollDown, col, row)) return int16_t(kGoOn);
-    if (in_item_area(col, row)) {
+    if (!lpg_track_buttons(pager(), &col, &row)) return int16_t(kListGoOn);
+    if (lpg_in_area(d->left, d->top, d->right, d->bottom, col, row)) {
         int16_t c = pointed_column(col);
-        int16_t r = int16_t(row - st.d->top);
+        int16_t r = int16_t(row - d->top);
         // Only a cell that holds an item takes the cursor or a click.
-        if (grid_index(c, r) < st.d->count) {
+        if (grid_index(c, r) < d->count) {
             if (c != st.col || r != st.row) {
                 remove_highlight();
                 st.col = c;
                 st.row = r;
             }
-            if (e.left == -1) return kAccept;
+            if (e.left == -1) return kListAccept;
         }
     }
-    return e.right == -1 ? kCancel : int16_t(kGoOn);
+    return e.right == -1 ? kListCancel : int16_t(kListGoOn);
 }
 
 int16_t grid_select(GridDescriptor* d) {
@@ -289,16 +249,8 @@ int16_t grid_select(GridDescriptor* d) {
     ms_show(0);
     setup(d);
     grid_draw_view();
-    int16_t result;
-    do {
-        keep_cursor_on_item();
-        if (!st.up_lit && !st.down_lit && d->count > 0) grid_paint_cursor(d->attr_cursor);
-        ms_show(1);
-        uint16_t code = ev_read(&st.event);
-        result = code == kEventMouse ? grid_mouse() : grid_key();
-        st.event.code = uint16_t(result);
-    } while (result != kAccept && result != kCancel);
+    const int16_t result = lpg_run(&st.event, show_cursor, grid_mouse, grid_key);
     grid_paint_cursor(d->attr_normal);
-    if (result == kAccept) d->selected = cursor_item();
+    if (result == kListAccept) d->selected = cursor_item();
     return result;
 }

@@ -4,17 +4,12 @@
 
 #include <algorithm>
 
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "toolkit/list_paging.h"
 
 namespace {
-
-constexpr int16_t kAccept = 13, kCancel = 27;
-constexpr uint16_t kGoOn = 0xFFFF;
-constexpr int16_t kLabelCells = 8;
-constexpr int16_t kUpButton = 1, kDownButton = 5;  // columns from page_x, two cells each
 
 ListBoxState& st = lbox_state;
 
@@ -25,6 +20,12 @@ void paint_row(int16_t attr) {
 }
 
 void remove_highlight() { paint_row(st.d->attr_normal); }
+
+ListPager pager() {
+    const ListBoxDescriptor* d = st.d;
+    return ListPager{d->page_x,  d->page_y,   d->attr_normal,   d->attr_cursor, &st.event,
+                     &st.up_lit, &st.down_lit, remove_highlight, lbox_page};
+}
 
 void put_entry(int16_t entry, int16_t y) {
     tv_set_attr(st.d->attr_normal);
@@ -37,6 +38,14 @@ bool continuous(Step step) {
     kb_flush();
     step();
     return kb_shift_down() == 1;
+}
+
+// Before each event: the cursor's position in the counter, and its row highlighted.
+void show_counter_and_cursor() {
+    const ListBoxDescriptor* d = st.d;
+    tv_set_attr(d->attr_counter);
+    tv_printf_at(d->counter_x, d->counter_y, "%5d/%5d", st.first + st.row + 1, d->count);
+    paint_row(d->attr_cursor);
 }
 
 bool can_step_down() { return st.row < st.visible - 1 && st.row < st.d->count - 1; }
@@ -58,34 +67,6 @@ void setup(ListBoxDescriptor* d) {
     st.event.shift = ev_last_shifts[0];
 }
 
-void fill_button(int16_t offset, int16_t attr) {
-    int16_t x = int16_t(st.d->page_x + offset);
-    tv_fill_attr(x, st.d->page_y, int16_t(x + 1), st.d->page_y, attr);
-}
-
-// The first two steps of the mouse handler for one button; true when the pointer is on it.
-bool track_button(int16_t offset, int16_t* lit, uint16_t page_code, int16_t col, int16_t row) {
-    int16_t x = int16_t(st.d->page_x + offset);
-    if (row != st.d->page_y || col < x || col > x + 1) {
-        *lit = 0;
-        fill_button(offset, st.d->attr_normal);
-        return false;
-    }
-    *lit = 1;
-    remove_highlight();
-    fill_button(offset, st.d->attr_cursor);
-    if (st.event.left == -1) {
-        lbox_page(page_code);
-        bz_beep(kBeepClick);
-    }
-    return true;
-}
-
-bool in_item_area(int16_t col, int16_t row) {
-    const ListBoxDescriptor* d = st.d;
-    return col >= d->left && col <= d->right && row >= d->top && row <= d->bottom;
-}
-
 }  // namespace
 
 ListBoxState lbox_state = {};
@@ -100,8 +81,7 @@ void lbox_draw_view() {
 void lbox_scroll_forward() {
     const ListBoxDescriptor* d = st.d;
     remove_highlight();
-    for (int16_t row = int16_t(d->top + 1); row <= d->bottom; ++row)
-        tv_copy_row(d->left, d->right, row, int16_t(row - 1));
+    lpg_rows_up(d->left, d->right, d->top, d->bottom);
     tv_clear_box(d->left, d->bottom, d->right, d->bottom, d->attr_normal);
     put_entry(int16_t(st.first + st.visible), d->bottom);
     ++st.first;
@@ -110,8 +90,7 @@ void lbox_scroll_forward() {
 void lbox_scroll_back() {
     const ListBoxDescriptor* d = st.d;
     remove_highlight();
-    for (int16_t row = int16_t(d->bottom - 1); row >= d->top; --row)
-        tv_copy_row(d->left, d->right, row, int16_t(row + 1));
+    lpg_rows_down(d->left, d->right, d->top, d->bottom);
     tv_clear_box(d->left, d->top, d->right, d->top, d->attr_normal);
     put_entry(int16_t(st.first - 1), d->top);
     --st.first;
@@ -166,12 +145,7 @@ void lbox_cursor_down() {
 }
 
 void lbox_page(uint16_t code) {
-    if (st.last_first == 0) return;
-    if (code == kKeyRollUp)
-        st.first = std::min<int16_t>(int16_t(st.first + st.visible), st.last_first);
-    else
-        st.first = std::max<int16_t>(int16_t(st.first - st.visible), 0);
-    lbox_draw_view();
+    if (lpg_page_first(&st.first, st.visible, st.last_first, code)) lbox_draw_view();
 }
 
 void lbox_jump(uint16_t code) {
@@ -187,13 +161,7 @@ void lbox_jump(uint16_t code) {
 }
 
 int16_t lbox_key() {
-    const ListBoxDescriptor* d = st.d;
-    uint16_t code = st.event.code;
-    if (code == kKeyReturn && (st.up_lit || st.down_lit)) code = 0;
-    st.up_lit = st.down_lit = 0;
-    if (code != kKeyReturn) bz_beep(kBeepClick);
-    tv_fill_attr(d->page_x, d->page_y, int16_t(d->page_x + kLabelCells - 1), d->page_y,
-                 d->attr_normal);
+    const uint16_t code = lpg_key_start(pager(), st.event.code, false);
     switch (code) {
         case kKeyDown: lbox_cursor_down(); break;
         case kKeyRollUp: case kKeyRollDown: lbox_page(code); break;
@@ -206,23 +174,22 @@ int16_t lbox_key() {
 
 int16_t lbox_mouse() {
     const EventRecord& e = st.event;
+    const ListBoxDescriptor* d = st.d;
     int16_t col, row;
-    gr_pixel_to_cell(e.x, e.y, &col, &row);
-    if (track_button(kUpButton, &st.up_lit, kKeyRollUp, col, row)) return int16_t(kGoOn);
-    if (track_button(kDownButton, &st.down_lit, kKeyRollDown, col, row)) return int16_t(kGoOn);
-    if (in_item_area(col, row)) {
-        int16_t pointed = int16_t(row - st.d->top);
+    if (!lpg_track_buttons(pager(), &col, &row)) return int16_t(kListGoOn);
+    if (lpg_in_area(d->left, d->top, d->right, d->bottom, col, row)) {
+        int16_t pointed = int16_t(row - d->top);
         // A blank row below the last entry neither takes the cursor nor a click; a click
         // on an entry chooses that entry, wherever the cursor was.
-        if (st.first + pointed < st.d->count) {
+        if (st.first + pointed < d->count) {
             if (pointed != st.row) {
                 remove_highlight();
                 st.row = pointed;
             }
-            if (e.left == -1) return kAccept;
+            if (e.left == -1) return kListAccept;
         }
     }
-    return e.right == -1 ? kCancel : int16_t(kGoOn);
+    return e.right == -1 ? kListCancel : int16_t(kListGoOn);
 }
 
 int16_t lbox_select(ListBoxDescriptor* d) {
@@ -230,16 +197,7 @@ int16_t lbox_select(ListBoxDescriptor* d) {
     ms_show(0);
     setup(d);
     lbox_draw_view();
-    int16_t result;
-    do {
-        tv_set_attr(d->attr_counter);
-        tv_printf_at(d->counter_x, d->counter_y, "%5d/%5d", st.first + st.row + 1, d->count);
-        paint_row(d->attr_cursor);
-        ms_show(1);
-        uint16_t code = ev_read(&st.event);
-        result = code == kEventMouse ? lbox_mouse() : lbox_key();
-        st.event.code = uint16_t(result);
-    } while (result != kAccept && result != kCancel);
-    if (result == kAccept) d->selected = int16_t(st.first + st.row);
+    const int16_t result = lpg_run(&st.event, show_counter_and_cursor, lbox_mouse, lbox_key);
+    if (result == kListAccept) d->selected = int16_t(st.first + st.row);
     return result;
 }
