@@ -21,6 +21,14 @@ inline pc98::MachineConfig traced_config() {
     return cfg;
 }
 
+// The colour of pixel (x, y) of the access page over the four planes.
+inline int access_pixel(const pc98::video::GraphicsMemory& gm, int x, int y) {
+    int at = y * pc98::video::kPlaneBytesPerRow + x / 8, c = 0;
+    for (int p = 0; p < pc98::video::kPlaneCount; ++p)
+        c |= ((gm.plane(gm.state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
+    return c;
+}
+
 struct GraphicsTest : ::testing::Test {
     pc98::Machine m{traced_config()};
     pc98::MachineScope scope{m};
@@ -46,12 +54,7 @@ struct GraphicsTest : ::testing::Test {
     }
 
     // The colour of a pixel of the access page over the four planes.
-    int px(int x, int y) const {
-        int at = y * pc98::video::kPlaneBytesPerRow + x / 8, c = 0;
-        for (int p = 0; p < pc98::video::kPlaneCount; ++p)
-            c |= ((gm.plane(gm.state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
-        return c;
-    }
+    int px(int x, int y) const { return access_pixel(gm, x, y); }
     // Pixels of the access page with any plane bit set.
     int lit_count() const {
         int n = 0;

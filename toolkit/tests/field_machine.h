@@ -54,15 +54,7 @@ struct FieldMachine : tkengine_test::EngineMachine {
             }
         }
         steps = std::make_unique<StepInput>(std::move(list));
-        m.set_input_source(steps.get());
-        int result;
-        try {
-            result = fn();
-        } catch (const pc98::ProgramExit&) {
-            result = tkengine_test::kScriptEnded;
-        }
-        m.set_input_source(nullptr);
-        return result;
+        return run_on(steps.get(), fn);
     }
 };
 

@@ -4,112 +4,38 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 #include <cstring>
 
-#include "pc98/cpu.h"
-#include "pc98/machine.h"
-#include "pc98/script.h"
-#include "pc98/text_dump.h"
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/grpkg.h"
-#include "platform/events.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
 #include "toolkit/line_field.h"
-#include "toolkit/message_box.h"
+#include "toolkit/tests/engine_machine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kScriptEnded = -100;
-
-// A machine whose drive A: is a fresh host directory holding
+// A fresh host directory holding
 //   ABCDEFGH.XYZ\  SUB\ (X.TXT)  ZED\   B.TXT  A.TXT  C.DAT
-// with the graphics package, the bus mouse, the text and graphics layers and the suite's
-// keys started. The user's input is a script, one step per input wait.
-struct BrowserMachine : ::testing::Test {
-    fs::path root = make_root();
-    pc98::Machine m{config()};
-    pc98::MachineScope scope{m};
-    std::unique_ptr<pc98::ScriptInput> input;
-    std::function<void(const std::string&)> on_snap;  // a "snap NAME" step of the script
-
-    static fs::path make_root() {
+struct BrowserDrive : tkengine_test::HostDrive {
+    BrowserDrive() : HostDrive(leaf()) {
+        fs::create_directories(root / "SUB");
+        fs::create_directories(root / "ZED");
+        fs::create_directories(root / "ABCDEFGH.XYZ");
+        for (const char* f : {"B.TXT", "A.TXT", "C.DAT", "SUB/X.TXT"}) std::ofstream(root / f) << "x";
+    }
+    static std::string leaf() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fs::path dir = fs::temp_directory_path() /
-                       (std::string("fsel_") + info->test_suite_name() + "_" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "SUB");
-        fs::create_directories(dir / "ZED");
-        fs::create_directories(dir / "ABCDEFGH.XYZ");
-        for (const char* f : {"B.TXT", "A.TXT", "C.DAT", "SUB/X.TXT"}) std::ofstream(dir / f) << "x";
-        return dir;
+        return std::string("fsel_") + info->test_suite_name() + "_" + info->name();
     }
-    pc98::MachineConfig config() const {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root.string();
-        cfg.host_cwd = root.string();
-        cfg.trace = true;
-        cfg.console_out = [](std::string_view) {};
-        return cfg;
-    }
+};
 
-    BrowserMachine() {
-        pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
-        pc98::video::install_mouse(m, true);
-        tv_init();
-        gr_call_block = GraphicsCallBlock{};
-        EXPECT_EQ(gr_init(), 0);
-        EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
-        kb_saved_key_table = KeyDefTable{};
-        kb_install_keys(0, nullptr);
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        EXPECT_EQ(ms_init(), 0);
-        ev_last_shifts[0] = ev_last_shifts[1] = ev_last_shifts[2] = 0;
-        bz_enabled = 1;
-        help_enabled = 0;
+// The engines' machine, showing graphics page 1, with that directory as drive A:.
+struct BrowserMachine : BrowserDrive, tkengine_test::EngineMachine {
+    BrowserMachine() : EngineMachine(tkengine_test::drive_a_config(root), 1) {
         fld_state = LineFieldState{};  // no SHIFT word left over from an earlier machine
     }
-    ~BrowserMachine() override {
-        m.set_input_source(nullptr);
-        ms_term();
-        fs::remove_all(root);
-    }
 
-    int run(const std::string& script, const std::function<int()>& fn) {
-        pc98::ScriptParse parse = pc98::parse_script(script);
-        EXPECT_TRUE(parse.ok()) << parse.error;
-        input = std::make_unique<pc98::ScriptInput>(
-            m, parse.steps,
-            [this](const std::string& name) {
-                if (on_snap) on_snap(name);
-            },
-            nullptr);
-        m.set_input_source(input.get());
-        int result;
-        try {
-            result = fn();
-        } catch (const pc98::ProgramExit&) {
-            result = kScriptEnded;
-        }
-        m.set_input_source(nullptr);
-        return result;
-    }
-
-    static int code_at(int col, int row) {
-        return pc98::peekb(tv_state.codes + (row * kTextRowBytes + col * 2));
-    }
-    static int attr_at(int col, int row) {
-        return pc98::peekb(tv_state.attrs + (row * kTextRowBytes + col * 2));
-    }
     // The single-byte characters from col on, trailing blanks (and empty codes) cut.
     static std::string text_at(int col, int row, int n) {
         std::string s;
@@ -119,12 +45,6 @@ struct BrowserMachine : ::testing::Test {
     }
     // Entry k of the grid as shown (five columns of 15 from column 4, rows from 3).
     static std::string grid_item(int k) { return text_at(4 + (k % 5) * 15, 3 + k / 5, 13); }
-    std::string row_utf8(int row) {
-        std::string s = pc98::text_screen_utf8(m);
-        size_t at = 0;
-        for (int r = 0; r < row; ++r) at = s.find('\n', at) + 1;
-        return s.substr(at, s.find('\n', at) - at);
-    }
     static std::string working_path() { return fsel_buffer().path; }
 };
 
@@ -194,7 +114,7 @@ TEST_F(BrowserMachine, PromptEndings) {
         EXPECT_EQ(run(c.script, [&] { return fsel_prompt(path, "TXT", "T"); }), c.result)
             << c.script;
         EXPECT_STREQ(path, "NEW.TXT");
-        EXPECT_EQ(row_utf8(0).find("<T>"), std::string::npos) << "the browser opened";
+        EXPECT_EQ(row_text(0).find("<T>"), std::string::npos) << "the browser opened";
     }
 }
 
@@ -207,8 +127,8 @@ TEST_F(BrowserMachine, EmptyAnswerListsSubdirectoriesThenMatchingFiles) {
     on_snap = [&](const std::string&) {
         for (int k = 0; k < 6; ++k) items.push_back(grid_item(k));
         work = working_path();
-        current = row_utf8(2);
-        free = row_utf8(23);
+        current = row_text(2);
+        free = row_text(23);
     };
     int result = run("key RETURN\nsnap grid\nkey ESC\nkey ESC\n",
                   [&] { return fsel_prompt(path, "TXT", "T"); });
@@ -308,9 +228,9 @@ TEST_F(BrowserMachine, InvalidPathGivesMessageAndStaysInTheField) {
 
 TEST_F(BrowserMachine, FreeSpaceOfAnUnknownDriveIsBlank) {
     fsel_show_free('a');
-    const std::string known = row_utf8(23);
+    const std::string known = row_text(23);
     fsel_show_free('Q');
-    const std::string unknown = row_utf8(23);
+    const std::string unknown = row_text(23);
     const std::string label = "ディスク空き容量:";
     ASSERT_EQ(known.find(label), 1u) << known;
     const std::string value = known.substr(1 + label.size(), 13);

@@ -40,48 +40,16 @@ struct GridListTest : EngineMachine {
     }
 
     int select(const std::string& script) {
-        pc98::ScriptParse parse = pc98::parse_script(script);
-        EXPECT_TRUE(parse.ok()) << parse.error;
-        pc98::ScriptInput in(m, parse.steps, [this](const std::string&) {
+        on_snap = [this](const std::string&) {
             std::vector<uint8_t> a;
             for (int i = 0; i < 800; ++i) a.push_back(uint8_t(attr_at(i % 80, i / 80)));
             snaps.push_back(a);
-        }, nullptr);
-        m.set_input_source(&in);
-        int result;
-        try {
-            result = grid_select(&d);
-        } catch (const pc98::ProgramExit&) {
-            result = tkengine_test::kScriptEnded;
-        }
-        m.set_input_source(nullptr);
+        };
+        int result = run(script, [&] { return int(grid_select(&d)); });
         settle();
         return result;
     }
-    // A click's release may still be pending when a script ends: the buttons go up and
-    // the mouse interrupt sees it, so that the next run starts with both released.
-    void settle() {
-        if (pc98::PointerDevice* p = m.pointer()) {
-            p->set_button(0, false);
-            p->set_button(1, false);
-        }
-        m.pass_time(4 * pc98::kNsPerTick);
-    }
-
-    static std::string times(const std::string& line, int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) s += line + "\n";
-        return s;
-    }
-    std::vector<uint8_t> area() const {
-        std::vector<uint8_t> v;
-        for (int r = kTop; r <= kBottom; ++r)
-            for (int c = kLeft; c <= kRight; ++c) {
-                v.push_back(uint8_t(code_at(c, r)));
-                v.push_back(uint8_t(attr_at(c, r)));
-            }
-        return v;
-    }
+    std::vector<uint8_t> area() const { return box_cells(kLeft, kTop, kRight, kBottom); }
 };
 
 // 14 items in 3 columns: five grid rows, four visible, so the view scrolls by one row.

@@ -34,32 +34,9 @@ struct ListBoxTest : EngineMachine {
         settle();
         return result;
     }
-    // A click's release may still be pending when a script ends: the buttons go up and
-    // the mouse interrupt sees it, so that the next run starts with both released.
-    void settle() {
-        if (pc98::PointerDevice* p = m.pointer()) {
-            p->set_button(0, false);
-            p->set_button(1, false);
-        }
-        m.pass_time(4 * pc98::kNsPerTick);
-    }
-
-    static std::string times(const std::string& line, int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) s += line + "\n";
-        return s;
-    }
     // Down to row 12 first, then straight up the column to the cell.
     static std::string cell(int col, int row) { return move_to_cell(col, 12) + move_to_cell(col, row); }
-    std::vector<uint8_t> area() const {
-        std::vector<uint8_t> v;
-        for (int r = kTop; r <= kBottom; ++r)
-            for (int c = kLeft; c <= kRight; ++c) {
-                v.push_back(uint8_t(code_at(c, r)));
-                v.push_back(uint8_t(attr_at(c, r)));
-            }
-        return v;
-    }
+    std::vector<uint8_t> area() const { return box_cells(kLeft, kTop, kRight, kBottom); }
 };
 
 TEST_F(ListBoxTest, KeysMoveWrapAndPage) {

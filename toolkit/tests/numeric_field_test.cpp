@@ -48,15 +48,6 @@ struct NumericFieldTest : EngineMachine {
         ev_last_shifts[0] = 0;
         nfld_state = NumericFieldState{};
     }
-    // A click's release may still be pending when a script ends: the buttons go up and
-    // the mouse interrupt sees it, so that the next run starts with both released.
-    void settle() {
-        if (pc98::PointerDevice* p = m.pointer()) {
-            p->set_button(0, false);
-            p->set_button(1, false);
-        }
-        m.pass_time(4 * pc98::kNsPerTick);
-    }
     int run(const std::string& script, const std::function<int()>& engine) {
         int result = EngineMachine::run(script, engine);
         settle();

@@ -5,76 +5,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "pc98/cpu.h"
-#include "pc98/machine.h"
-#include "pc98/script.h"
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/display.h"
-#include "pc98/video/grpkg.h"
-#include "platform/events.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
 #include "toolkit/line_field.h"
-#include "toolkit/message_box.h"
+#include "toolkit/tests/engine_machine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int kScriptEnded = -100;
-
-// A machine with drive A: on a fresh host directory, the graphics package, the bus mouse
-// and the layers started; a pattern set whose line pattern k is 0x100 + k and whose tile k
-// is 32 bytes of k, with length 8; the input given as a script.
-struct PickerMachine : ::testing::Test {
-    fs::path root = make_root();
-    pc98::Machine m{config()};
-    pc98::MachineScope scope{m};
-    pc98::video::GraphicsMemory* gm = nullptr;
-    std::unique_ptr<pc98::ScriptInput> input;
-    std::function<void(const std::string&)> on_snap;
+// The engines' machine, showing graphics page 1, with drive A: on a fresh host directory;
+// a pattern set whose line pattern k is 0x100 + k and whose tile k is 32 bytes of k, with
+// length 8.
+struct PickerMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     PatternSet set{};
     PathBlock paths{};
 
-    static fs::path make_root() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fs::path dir = fs::temp_directory_path() / (std::string("patp_") + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        return dir;
-    }
-    pc98::MachineConfig config() const {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root.string();
-        cfg.host_cwd = root.string();
-        cfg.trace = true;
-        cfg.console_out = [](std::string_view) {};
-        return cfg;
-    }
-
-    PickerMachine() {
-        pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
-        gm = m.find<pc98::video::GraphicsMemory>();
-        pc98::video::install_mouse(m, true);
-        tv_init();
-        gr_call_block = GraphicsCallBlock{};
-        EXPECT_EQ(gr_init(), 0);
-        EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
-        kb_saved_key_table = KeyDefTable{};
-        kb_install_keys(0, nullptr);
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        EXPECT_EQ(ms_init(), 0);
-        ev_last_shifts[0] = ev_last_shifts[1] = ev_last_shifts[2] = 0;
-        bz_enabled = 1;
-        help_enabled = 0;
+    PickerMachine()
+        : HostDrive(std::string("patp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+          EngineMachine(tkengine_test::drive_a_config(root), 1) {
         fld_state = LineFieldState{};  // no SHIFT word left over from an earlier machine
         for (int k = 0; k < kPatternCount; ++k) {
             set.line_patterns[k] = uint16_t(0x100 + k);
@@ -83,31 +30,6 @@ struct PickerMachine : ::testing::Test {
         }
         std::strcpy(paths.names[kPathSlotLinePatterns], "OLD.KLP");
         std::strcpy(paths.names[kPathSlotTilePatterns], "OLD.KTP");
-    }
-    ~PickerMachine() override {
-        m.set_input_source(nullptr);
-        ms_term();
-        fs::remove_all(root);
-    }
-
-    int run(const std::string& script, const std::function<int()>& fn) {
-        pc98::ScriptParse parse = pc98::parse_script(script);
-        EXPECT_TRUE(parse.ok()) << parse.error;
-        input = std::make_unique<pc98::ScriptInput>(
-            m, parse.steps,
-            [this](const std::string& name) {
-                if (on_snap) on_snap(name);
-            },
-            nullptr);
-        m.set_input_source(input.get());
-        int result;
-        try {
-            result = fn();
-        } catch (const pc98::ProgramExit&) {
-            result = kScriptEnded;
-        }
-        m.set_input_source(nullptr);
-        return result;
     }
     int choose_line(const std::string& script, uint16_t* out) {
         return run(script, [&] { return patp_choose_line(&set, &paths, out, "", "", 1); });
@@ -124,13 +46,6 @@ struct PickerMachine : ::testing::Test {
         int16_t x, y;
         patp_cell_origin(int16_t(k), &x, &y);
         return move_to(x + 28, y + 16);
-    }
-    int px(int x, int y) const {
-        const int at = y * pc98::video::kPlaneBytesPerRow + x / 8;
-        int c = 0;
-        for (int p = 0; p < pc98::video::kPlaneCount; ++p)
-            c |= ((gm->plane(gm->state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
-        return c;
     }
     // The colour of the outer frame of cell k: 4 marked, 7 not.
     int frame_of(int k) const {

@@ -1,76 +1,33 @@
-// A machine with the graphics package and the bus mouse installed and the text layer,
-// the graphics layer (640 x 400) and the mouse driver started, driven by an input script;
-// with helpers that read text video memory, the screen as UTF-8 rows and the planes.
+// The layers' rig with the graphics layer showing page 1, driven by an input script whose
+// "snap" steps keep the screen; with helpers that read and fill text video memory and the
+// planes.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "pc98/cpu.h"
-#include "pc98/machine.h"
-#include "pc98/script.h"
-#include "pc98/text_dump.h"
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/display.h"
-#include "pc98/video/grpkg.h"
-#include "platform/events.h"
-#include "platform/graphics.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
+#include "toolkit/tests/engine_machine.h"
 
 namespace tkwin_test {
-
-inline pc98::MachineConfig traced_config() {
-    pc98::MachineConfig cfg;
-    cfg.trace = true;
-    cfg.console_out = [](std::string_view) {};
-    return cfg;
-}
 
 // What a scripted run gives when the script ran out while the code still waited. The
 // program counts as ended then: a rig serves one such run.
 inline constexpr int kStillWaiting = -1000;
 
-struct WindowRig {
-    pc98::Machine m{traced_config()};
-    pc98::MachineScope scope{m};
-    pc98::video::GraphicsPackage& pkg =
-        pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
-    pc98::video::GraphicsMemory& gm = *m.find<pc98::video::GraphicsMemory>();
-    pc98::video::BusMouse& mouse = pc98::video::install_mouse(m, true);
-    std::unique_ptr<pc98::ScriptInput> input;
+struct WindowRig : tkengine_test::LayersRig {
     std::vector<std::string> snaps;  // the screen at each "snap" step
 
-    WindowRig() {
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        for (int16_t& s : ev_last_shifts) s = 0;
-        gr_call_block = GraphicsCallBlock{};
-        tv_init();
-        EXPECT_EQ(gr_init(), 0);
-        EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
-        EXPECT_EQ(ms_init(), 0);
+    WindowRig() : LayersRig(tkengine_test::quiet_traced(), 1) {
+        on_snap = [this](const std::string&) { snaps.push_back(screen()); };
     }
-    ~WindowRig() { m.set_input_source(nullptr); }
-    WindowRig(const WindowRig&) = delete;
-    WindowRig& operator=(const WindowRig&) = delete;
 
     // Runs fn with the script as input; fn's result, or kStillWaiting.
     template <typename Fn>
     int run(const std::string& script, Fn fn) {
-        pc98::ScriptParse parsed = pc98::parse_script(script);
-        EXPECT_TRUE(parsed.ok()) << parsed.error;
-        input = std::make_unique<pc98::ScriptInput>(
-            m, parsed.steps, [this](const std::string&) { snaps.push_back(screen()); }, nullptr);
-        m.set_input_source(input.get());
-        try {
-            return fn();
-        } catch (const pc98::ProgramExit&) {
-            return kStillWaiting;
-        }
+        return play(script, [&fn] { return int(fn()); }).value_or(kStillWaiting);
     }
 
     // Text video memory of cell (col, row) at 80 columns.
@@ -95,26 +52,10 @@ struct WindowRig {
         return bytes;
     }
 
-    std::string screen() { return pc98::text_screen_utf8(m); }
-    // Row `row` of the UTF-8 screen.
-    std::string row_text(int row) {
-        std::string s = screen();
-        size_t at = 0;
-        for (int r = 0; r < row; ++r) at = s.find('\n', at) + 1;
-        return s.substr(at, s.find('\n', at) - at);
-    }
-
     // Every plane byte of the access page set to `v`.
     void fill_planes(uint8_t v) {
         for (int p = 0; p < pc98::video::kPlaneCount; ++p)
             std::fill_n(gm.access_plane(p), 32000, v);
-    }
-    // The colour of a pixel of the access page.
-    int px(int x, int y) const {
-        int at = y * pc98::video::kPlaneBytesPerRow + x / 8, c = 0;
-        for (int p = 0; p < pc98::video::kPlaneCount; ++p)
-            c |= ((gm.plane(gm.state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
-        return c;
     }
 };
 
