@@ -231,7 +231,7 @@ int16_t tfld_edit(int16_t x, int16_t y, char* text, int16_t n, int16_t cursor, i
     redraw_field();
     tv_cursor_shape(1);
     kb_flush();
-    S.event.code = 0;
+    S.event = EventRecord{};  // nothing of an earlier edit's last event (its SHIFT) carries over
     ms_show(1);
     for (;;) {
         tv_locate(int16_t(S.x + S.cursor), S.y);

@@ -152,4 +152,10 @@ TEST_F(TextFieldTest, KeepsToTheCallersBuffer) {
     }
 }
 
+TEST_F(TextFieldTest, AnEarlierEditsShiftDoesNotArmTheNext) {
+    EXPECT_EQ(edit("AB", "hold shift\nkey RETURN"), 32);
+    // SHIFT is up again before the next edit starts: its RETURN is a plain accept.
+    EXPECT_EQ(edit("AB", "key RETURN"), 13);
+}
+
 }  // namespace
