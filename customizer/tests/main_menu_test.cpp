@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,27 @@ TEST_F(Commands, ABlankNameOpensTheBrowserAndItsCancelKeepsThePath) {
     ASSERT_TRUE(run_command(cus_menu_save_settings, "type XYZ\nkey ESC\n"));
     EXPECT_STREQ(cfg_settings.path, "A:\\KAVRO.CFG");
     EXPECT_FALSE(exists("KAVRO.CFG"));
+}
+
+TEST_F(Commands, ANameAsLongAsTheFieldTakesStaysInsideThePath) {
+    struct LongName {
+        size_t typed, kept;  // characters typed, characters in path after the prompt
+    };
+    // The field takes 256; an extension is forced only where the whole name stays in 256.
+    const LongName cases[] = {{300, 256}, {253, 253}, {252, 256}};
+    auto* startup = reinterpret_cast<uint8_t*>(&cfg_settings.startup);
+    for (const LongName& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // The block after the path, every byte known.
+        for (size_t i = 0; i < sizeof cfg_settings.startup; ++i) startup[i] = uint8_t(0x40 + i);
+        std::vector<uint8_t> before(startup, startup + sizeof cfg_settings.startup);
+        txt_copy(cfg_settings.path, "A:\\KAVRO.CFG");
+        // No such file can be created: the save ends with its message.
+        ASSERT_TRUE(run_command(cus_menu_save_settings,
+                                name_typed(std::string(c.typed, 'N')) + "key RETURN\n"));
+        EXPECT_EQ(std::strlen(cfg_settings.path), c.kept);
+        EXPECT_EQ(std::vector<uint8_t>(startup, startup + sizeof cfg_settings.startup), before);
+    }
 }
 
 TEST_F(Commands, AColourModeChosenStaysWhenThePaletteEditorIsLeft) {
