@@ -84,8 +84,13 @@ int16_t cfg_write_file(const char* name) {
     }
     // Renaming does not replace an existing file, so the old one goes only now that the
     // new one is complete.
-    crt::remove(name);
-    if (crt::rename(temp, name) != 0) return kCfgIoError;
+    bool old_removed = crt::remove(name) == 0;
+    if (crt::rename(temp, name) != 0) {
+        // While the old file (or a directory of that name) is still there the temporary
+        // file is only litter; once the old one is gone it is the only copy and stays.
+        if (!old_removed) crt::remove(temp);
+        return kCfgIoError;
+    }
     return kCfgOk;
 }
 

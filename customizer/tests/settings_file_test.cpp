@@ -129,6 +129,16 @@ TEST_F(SettingsFixture, ASaveIntoAMissingDirectoryFails) {
     EXPECT_EQ(cfg_save_message(result), 3);
 }
 
+TEST_F(SettingsFixture, ASaveOntoADirectoryFailsAndLeavesNoTemporaryFile) {
+    std::filesystem::create_directory(host("SUB.CFG"));
+    set_path("A:\\SUB.CFG");
+    int16_t result = cfg_save();
+    EXPECT_EQ(result, kCfgIoError);
+    EXPECT_EQ(cfg_save_message(result), 5);
+    EXPECT_TRUE(std::filesystem::is_directory(host("SUB.CFG")));
+    EXPECT_FALSE(std::filesystem::exists(host("SUB.$$$")));
+}
+
 // A file size limit makes the writes fail part-way, after the file was created.
 struct SizeLimit {
     rlimit old{};
