@@ -31,10 +31,11 @@ void report(int16_t message) {
     if (sd_report) sd_report(message);
 }
 
+// The message comes first, the close after it.
 int16_t fail_closed(int16_t message) {
+    report(message);
     crt::fclose(sd_stream);
     sd_stream = nullptr;
-    report(message);
     return 1;
 }
 

@@ -14,11 +14,16 @@ namespace sd_test {
 namespace {
 
 std::vector<int16_t> g_reported;
-void collect(int16_t message) { g_reported.push_back(message); }
+std::vector<bool> g_open_when_reported;  // whether the file was still open at each report
+void collect(int16_t message) {
+    g_reported.push_back(message);
+    g_open_when_reported.push_back(sd_stream != nullptr);
+}
 
 struct ImageFilesTest : MachineDirTest {
     ImageFilesTest() {
         g_reported.clear();
+        g_open_when_reported.clear();
         sd_report = collect;
     }
     ~ImageFilesTest() override { sd_report = nullptr; }
@@ -93,6 +98,15 @@ TEST_F(ImageFilesTest, SavedPlaneIsItsRawBytesAndFailuresAreReported) {
     EXPECT_EQ(sd_load_image_file("NONE.T", pc98::FarPtr(0xA000, 0), 16), 1);
     EXPECT_EQ(sd_load_text_image(std::string(257, 'N').c_str()), 1);
     EXPECT_EQ(g_reported, (std::vector<int16_t>{kSdMsgNotFile, kSdMsgNotFile, kSdMsgNotFile}));
+    EXPECT_EQ(sd_stream, nullptr);
+}
+
+// A short read is reported while the file is still open; it is closed after the message.
+TEST_F(ImageFilesTest, ShortReadIsReportedBeforeTheClose) {
+    put("SHORT.T", plane_bytes('t', 10));
+    EXPECT_EQ(sd_load_image_file("SHORT.T", pc98::FarPtr(0xA000, 0), kSdTextPlaneSize), 1);
+    EXPECT_EQ(g_reported, std::vector<int16_t>{kSdMsgReadError});
+    EXPECT_EQ(g_open_when_reported, std::vector<bool>{true});
     EXPECT_EQ(sd_stream, nullptr);
 }
 
