@@ -30,15 +30,15 @@ int cell_pos(int col, int row) { return row * kTextRowBytes + col * step(); }
 int cursor_pos() { return cell_pos(tv_state.cursor_col, tv_state.cursor_row); }
 int column_of(int pos) { return (pos - tv_state.cursor_row * kTextRowBytes) / step(); }
 
-// A double-byte character: one cell for a narrow code, else a left and a right half.
-// Returns the position after it.
-int put_double(int pos, uint8_t lead, uint8_t trail, uint8_t attr_left, uint8_t attr_right) {
-    const uint16_t code = sj_make_code(lead, trail);
-    const uint16_t jis = sj_to_jis(code);
+// A double-byte character: one cell when narrow, else a left and a right half. Strings
+// tell narrow by the code, cell arrays by the cell's kind. Returns the position after it.
+int put_double(int pos, uint8_t lead, uint8_t trail, uint8_t attr_left, uint8_t attr_right,
+               bool narrow) {
+    const uint16_t jis = sj_to_jis(sj_make_code(lead, trail));
     const uint8_t b0 = static_cast<uint8_t>((jis >> 8) - 0x20);
     const uint8_t b1 = static_cast<uint8_t>(jis);
     put_cell(pos, b0, b1, attr_left);
-    if (sj_is_narrow(code)) return pos + step();
+    if (narrow) return pos + step();
     put_cell(pos + step(), b0, static_cast<uint8_t>(b1 + kRightHalfBit), attr_right);
     return pos + 2 * step();
 }
@@ -50,7 +50,8 @@ void put_string_step(const char* s, int& pos, int& i) {
     const uint8_t b = static_cast<uint8_t>(s[i]);
     const uint8_t next = static_cast<uint8_t>(s[i + 1]);
     if (sj_is_lead(b) && tv_state.graph_mode == 0 && next != 0) {
-        pos = put_double(pos, b, next, current_attr(), current_attr());
+        pos = put_double(pos, b, next, current_attr(), current_attr(),
+                         sj_is_narrow(sj_make_code(b, next)));
         i += 2;
     } else if (b == kEsc && next == ')') {
         const char mode = s[i + 2];
@@ -77,13 +78,13 @@ int put_cell_step(const TextCell* cells, int k, bool use_current, bool last, int
     case kCellLeftHalf: {
         if (last || cells[k + 1].c0 == 0) break;
         const uint8_t attr_right = use_current ? current_attr() : cells[k + 1].attr;
-        pos = put_double(pos, c.c0, cells[k + 1].c0, attr, attr_right);
+        pos = put_double(pos, c.c0, cells[k + 1].c0, attr, attr_right, false);
         return 2;
     }
     case kCellRightHalf:
         break;
     case kCellNarrow:
-        pos = put_double(pos, c.c0, c.c1, attr, attr);
+        pos = put_double(pos, c.c0, c.c1, attr, attr, true);
         return 1;
     default:
         put_cell(pos, c.c0, 0, attr);

@@ -273,6 +273,21 @@ TEST_F(TextOutputTest, CellsKeepTheirOwnAttributesAndPadWithTheFollowingCells) {
     EXPECT_EQ(tv_state.cursor_col, 12);
 }
 
+TEST_F(TextOutputTest, TheCellsKindNotItsCodeDecidesItsWidth) {
+    // Cells as screen data may carry them: a kind-3 cell with a double-width code is one
+    // column, a left half holding a narrow code still gets its right half.
+    const TextCell odd[] = {
+        {0x82, 0xA0, 3, 0x41}, {0x85, 0, 1, 0x85}, {0x40, 0, 2, 0xA5}, {'Z', 0, 6, 0x61},
+        {0, 0, 0, 0x45},
+    };
+    at(0, 2);
+    tv_put_cells_n(odd, 0, 5);
+    EXPECT_EQ(cells(0, 2, 6),
+              (std::vector<Cell>{A_left(0x41), narrow8540(0x85), {0x09, 0xA1, 0xA5}, ch('Z', 0x61),
+                                 blank(0x45), S}));
+    EXPECT_EQ(tv_state.cursor_col, 5);
+}
+
 TEST_F(TextOutputTest, CellWritersStopAtTheEndCell) {
     // Arrays of exactly their cells: a left half cut by the end cell, and with the
     // current attribute nothing after the end cell is read.
