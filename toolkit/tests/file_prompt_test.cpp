@@ -8,6 +8,7 @@
 #include <vector>
 #include <cstring>
 
+#include "pc98/dos.h"
 #include "toolkit/line_field.h"
 #include "toolkit/tests/engine_machine.h"
 
@@ -238,6 +239,20 @@ TEST_F(BrowserMachine, FreeSpaceOfAnUnknownDriveIsBlank) {
     EXPECT_EQ(value.find_first_not_of("0123456789, "), std::string::npos) << value;
     EXPECT_EQ(unknown.substr(1, label.size() + 13 + std::string("バイト").size()),
               label + std::string(13, ' ') + "バイト");
+}
+
+// A drive that reports more than a product of 32 bits can hold shows the most MS-DOS
+// reports for one drive, never a wrapped number.
+TEST_F(BrowserMachine, FreeSpaceOfAHugeDriveIsClamped) {
+    m.dos().register_function(0x36, [](pc98::Regs& r, pc98::SRegs&) {
+        r.x.ax = 128;     // sectors per cluster
+        r.x.bx = 0xFFFF;  // free clusters
+        r.x.cx = 4096;    // bytes per sector
+        r.x.dx = 0xFFFF;
+    });
+    fsel_show_free('A');
+    const std::string label = "ディスク空き容量:";
+    EXPECT_EQ(row_text(23).substr(1, label.size() + 13), label + "2,147,450,880");
 }
 
 // A deep current directory is shown by its end and stays inside the frame.
