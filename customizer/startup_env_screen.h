@@ -7,14 +7,11 @@
 
 #include <cstdint>
 
+#include "customizer/env_option_list.h"
 #include "customizer/settings_image.h"
 #include "toolkit/dialog.h"
 
-// One option list of the screen: (-1, -1) runs it centred with the bar on *value and
-// stores the chosen index (13) or leaves *value (27); (-3, -3) puts the list's title into
-// *out; (-2, -2) puts the name of item *value into *out. Texts follow the current font
-// value (English with 6).
-using CusOptionList = int16_t (*)(int16_t x, int16_t y, int16_t* value, const char** out);
+// The lists, each of the CusOptionList form.
 
 int16_t cus_opt_start_mode(int16_t x, int16_t y, int16_t* value, const char** out);
 int16_t cus_opt_data_set(int16_t x, int16_t y, int16_t* value, const char** out);
