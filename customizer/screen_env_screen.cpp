@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "customizer/attr_display.h"
 #include "platform/text_screen.h"
 #include "toolkit/option_list.h"
 #include "toolkit/windows.h"
@@ -15,7 +16,6 @@ constexpr int16_t kAccepted = 13;
 constexpr int16_t kAttrItem = 0xE1;
 constexpr int16_t kAttrBar = 0xC5;
 constexpr int16_t kAttrSeparator = 0xF1;  // the vertical line between hot keys and labels
-constexpr int16_t kAttrRule = 0x81;       // green
 constexpr int16_t kBarLeft = 3, kBarRight = 24;
 constexpr int16_t kValueColumn = 40;
 constexpr int16_t kRuleRow = 12;           // between the screen items and the grid items
@@ -24,14 +24,6 @@ constexpr int16_t kGridColourWord = 13;
 const char kTitle[] = "\x89\xE6\x96\xCA\x8A\xC2\x8B\xAB\x90\xDD\x92\xE8";  // 画面環境設定
 const char kHotKeys[] = "WLTFBRCHGPXYKIM";
 const int16_t kItemRows[kScreenEnvItems] = {2, 3, 4, 5, 6, 8, 9, 10, 14, 15, 16, 17, 18, 19, 21};
-
-// A double-width horizontal line character across 78 columns.
-const char kRule[] =
-    "\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB"
-    "\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB"
-    "\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB"
-    "\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB\x86\xAB";
-static_assert(sizeof kRule - 1 == 78);
 
 // The fields whose values are not indices and have two of them: the value of index 0
 // and the value of any other index. On entry the first value gives 0, anything else 1.
@@ -87,11 +79,6 @@ void draw_item(int16_t item) {
     tv_put_string_at(kValueColumn, row, text);
 }
 
-void draw_rule(int16_t col, int16_t row) {
-    tv_set_attr(kAttrRule);
-    tv_put_string_at(col, row, kRule);
-}
-
 }  // namespace
 
 const CusOptionList cus_screen_env_pickers[kScreenEnvItems] = {
@@ -121,7 +108,7 @@ void cus_draw_screen_env() {
     tv_set_attr(kAttrItem);
     for (int16_t item = 0; item < kScreenEnvItems; ++item) draw_item(item);
     tv_fill_attr(2, 1, 2, 22, kAttrSeparator);
-    draw_rule(1, kRuleRow);
+    cus_draw_rule(1, kRuleRow);
     tv_set_attr(kAttrItem);
 }
 
