@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include "customizer/main_menu.h"
+#include "customizer/operation_env_screen.h"
+#include "customizer/screen_env_screen.h"
 #include "customizer/settings_file.h"
 #include "customizer/settings_image.h"
+#include "customizer/startup_env_screen.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
@@ -23,9 +26,9 @@ constexpr int16_t kPathMax = 256;  // characters of path besides its NUL
 // The setting screens, each on its block of the settings image; 13 when the screen
 // ended with RETURN and wrote its work copy back. A screen that is not wired in yet
 // returns 27 at once and leaves its block as it is.
-int16_t startup_env_screen() { return 27; }
-int16_t screen_env_screen() { return 27; }
-int16_t operation_env_screen() { return 27; }
+int16_t startup_env_screen() { return cus_edit_startup_env(&cfg_settings.startup); }
+int16_t screen_env_screen() { return cus_edit_screen_env(&cfg_settings.screen); }
+int16_t operation_env_screen() { return cus_edit_operation_env(&cfg_settings.operation); }
 int16_t data_set_attrs_screen() { return 27; }
 int16_t data_change_attrs_screen() { return 27; }
 // The palette editor at graphic line 160 on the palette set of the chosen colour mode.
