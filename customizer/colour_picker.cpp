@@ -135,6 +135,8 @@ int16_t cus_pick_colour(int16_t* colour, int16_t kind) {
         cus_colour_paint_cell(1, i);
     }
     st.current = *colour;
+    // No SHIFT word left over from the previous run.
+    st.event = EventRecord{};
     mark(kGreen);
     bz_beep(kBeepOpen);
     int16_t result = 0;

@@ -262,6 +262,8 @@ int16_t cus_tattr_dialog(int16_t x, int16_t y, int16_t* fields,
                          const TextAttrDialogDescriptor* descriptor) {
     st.english = tv_font() == kEnglishFont ? 1 : 0;
     st.desc = descriptor;
+    // No SHIFT word left over from the previous run: a key read at once keeps it.
+    st.event = EventRecord{};
     const int16_t w = width();
     if (x == -1 && y == -1) {
         int16_t columns = 0, rows = 0, font = 0;

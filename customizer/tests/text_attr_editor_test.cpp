@@ -16,6 +16,9 @@ using screnv_test::columns;
 struct TextAttrEditor : tkengine_test::EngineMachine {
     int16_t attr = 0xE1;
     int edit(const std::string& script, int16_t start, int16_t kind = kTattrTitleString) {
+        settle();
+        m.keyboard().release(0xFF);
+        ev_last_shifts[0] = 0;  // an accepting script ends with SHIFT held
         attr = start;
         return run(script, [&] { return cus_edit_text_attr(-1, -1, &attr, kind); });
     }
@@ -57,8 +60,6 @@ TEST_F(TextAttrEditor, KeysSetTheAttributeOnlyWhenAccepted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settle();
-        m.keyboard().release(0xFF);
         EXPECT_EQ(edit(c.script, c.start), c.result);
         EXPECT_EQ(attr, c.attr);
     }
