@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "customizer/tests/env_screen_machine.h"
+#include "pc98/host_text.h"
 #include "toolkit/text_field.h"
 
 namespace {
@@ -69,6 +70,34 @@ struct FkeyScreen : tkengine_test::EngineMachine {
         return -1;
     }
 };
+
+// Every code has its name at entry code + 1, and the table ends with a null pointer.
+TEST(FunctionNames, EveryCodeHasItsName) {
+    for (int e = 0; e < kFunctionNames; ++e) {
+        ASSERT_NE(cus_function_names[e], nullptr) << e;
+        EXPECT_TRUE(pc98::sjis_to_utf8(cus_function_names[e]).has_value()) << e;
+    }
+    EXPECT_EQ(cus_function_names[kFunctionNames], nullptr);
+    struct Case {
+        int16_t code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {-1, "（未設定）"},
+        {15, "終了"},
+        {61, "グラフィック文字列描画モードWindow起動"},
+        {64, "変更用点色/線色/境界色/文字色Window起動"},
+        {74, "変更用グラフィック文字列描画モードWindow起動"},
+        {109, "ブザー音切り替え"},
+        {112, "グラフィック画面Ｘ座標原点設定Window起動"},
+        {119, "G-VRAMイメージファイルセーブ"},
+        {120, ""},
+        {-2, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pc98::sjis_to_utf8(cus_function_name(c.code)).value_or("?"), c.name) << c.code;
+    EXPECT_EQ(pc98::sjis_to_utf8(cus_fkey_key_names[19]).value_or("?"), "shift+f･10");
+}
 
 TEST_F(FkeyScreen, DrawsTheGridFromTheBlock) {
     block.codes[2] = -1;
