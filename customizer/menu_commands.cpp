@@ -4,6 +4,7 @@
 
 #include "customizer/main_menu.h"
 #include "customizer/operation_env_screen.h"
+#include "customizer/palette_editor.h"
 #include "customizer/screen_env_screen.h"
 #include "customizer/settings_file.h"
 #include "customizer/settings_image.h"
@@ -31,8 +32,11 @@ int16_t screen_env_screen() { return cus_edit_screen_env(&cfg_settings.screen); 
 int16_t operation_env_screen() { return cus_edit_operation_env(&cfg_settings.operation); }
 int16_t data_set_attrs_screen() { return 27; }
 int16_t data_change_attrs_screen() { return 27; }
-// The palette editor at graphic line 160 on the palette set of the chosen colour mode.
-int16_t palette_editor() { return 27; }
+// The palette editor at graphic line 160 on the palette set of the chosen colour mode
+// (the set of mode m starts at word 8 m).
+int16_t palette_editor() {
+    return cus_edit_palette(160, cfg_settings.palette.words + 8 * cfg_settings.screen.colour_mode);
+}
 int16_t function_keys_screen() { return 27; }
 int16_t file_names_screen() { return 27; }
 

@@ -242,13 +242,21 @@ TEST_F(Commands, ANameAsLongAsTheFieldTakesStaysInsideThePath) {
 TEST_F(Commands, AColourModeChosenStaysWhenThePaletteEditorIsLeft) {
     cfg_settings.screen.colour_mode = 2;
     ASSERT_EQ(gr_set_colours(7, 0, 0, 2), 0);
-    ASSERT_TRUE(run_command(cus_menu_palette, "key UP\nkey RETURN\n"));
+    // The palette editor that follows is left with ESC.
+    ASSERT_TRUE(run_command(cus_menu_palette, "key UP\nkey RETURN\nkey ESC\n"));
     EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
     EXPECT_EQ(gr_colour_mode(), 1);
     EXPECT_EQ(cfg_settings.modified, 0);
 
     ASSERT_TRUE(run_command(cus_menu_palette, "key DOWN\nkey ESC\n"));
     EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
+}
+
+TEST_F(Commands, AnAcceptedPaletteEditorMarksTheSettingsModified) {
+    cfg_settings.screen.colour_mode = 0;
+    ASSERT_EQ(gr_set_colours(7, 0, 0, 0), 0);
+    ASSERT_TRUE(run_command(cus_menu_palette, "key RETURN\nhold shift\nkey RETURN\n"));
+    EXPECT_EQ(cfg_settings.modified, 1);
 }
 
 }  // namespace
