@@ -2,6 +2,8 @@
 // palette, and loading and saving the settings file through the name prompt.
 #include <cstring>
 
+#include "customizer/file_names_screen.h"
+#include "customizer/function_keys_screen.h"
 #include "customizer/main_menu.h"
 #include "customizer/operation_env_screen.h"
 #include "customizer/palette_editor.h"
@@ -37,8 +39,8 @@ int16_t data_change_attrs_screen() { return 27; }
 int16_t palette_editor() {
     return cus_edit_palette(160, cfg_settings.palette.words + 8 * cfg_settings.screen.colour_mode);
 }
-int16_t function_keys_screen() { return 27; }
-int16_t file_names_screen() { return 27; }
+int16_t function_keys_screen() { return cus_edit_function_keys(&cfg_settings.function_keys); }
+int16_t file_names_screen() { return cus_edit_file_names(&cfg_settings.paths); }
 
 // The text-based screens run under the working palette and give the settings' palette
 // back afterwards; a screen that changed the colour mode has the hardware follow first.

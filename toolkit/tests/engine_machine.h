@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,9 +52,11 @@ inline constexpr int kScriptEnded = -100;
 // As a first base it exists before the machine that takes it as drive A:.
 struct HostDrive {
     std::filesystem::path root;
-    explicit HostDrive(const std::string& leaf) : root(std::filesystem::temp_directory_path() / leaf) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
+    // A folder of its own for each drive, so that tests running side by side never share one.
+    explicit HostDrive(const std::string& leaf) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / (leaf + ".XXXXXX")).string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        root = tmpl;
     }
     ~HostDrive() { std::filesystem::remove_all(root); }
     HostDrive(const HostDrive&) = delete;
