@@ -2,6 +2,8 @@
 // palette, and loading and saving the settings file through the name prompt.
 #include <cstring>
 
+#include "customizer/data_change_attr_screen.h"
+#include "customizer/data_set_attr_screen.h"
 #include "customizer/file_names_screen.h"
 #include "customizer/function_keys_screen.h"
 #include "customizer/main_menu.h"
@@ -27,13 +29,18 @@ constexpr int16_t kAccepted = 13;
 constexpr int16_t kPathMax = 256;  // characters of path besides its NUL
 
 // The setting screens, each on its block of the settings image; 13 when the screen
-// ended with RETURN and wrote its work copy back. A screen that is not wired in yet
-// returns 27 at once and leaves its block as it is.
+// ended with RETURN and wrote its work copy back.
 int16_t startup_env_screen() { return cus_edit_startup_env(&cfg_settings.startup); }
 int16_t screen_env_screen() { return cus_edit_screen_env(&cfg_settings.screen); }
 int16_t operation_env_screen() { return cus_edit_operation_env(&cfg_settings.operation); }
-int16_t data_set_attrs_screen() { return 27; }
-int16_t data_change_attrs_screen() { return 27; }
+int16_t data_set_attrs_screen() {
+    return cus_edit_data_set_attrs(&cfg_settings.data_set_attrs, &cfg_settings.patterns,
+                                   &cfg_settings.paths);
+}
+int16_t data_change_attrs_screen() {
+    return cus_edit_data_change_attrs(&cfg_settings.data_change_attrs, &cfg_settings.patterns,
+                                      &cfg_settings.paths);
+}
 // The palette editor at graphic line 160 on the palette set of the chosen colour mode
 // (the set of mode m starts at word 8 m).
 int16_t palette_editor() {
