@@ -1,0 +1,17 @@
+// Tile-pattern files: the raw form (the 100 lengths and the 100 tiles as they lie in
+// memory, 3400 bytes) and the text form (one "%04d:" record with its hexadecimal bytes per
+// tile). Each routine returns 0, or 1 after showing its numbered message.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/pattern_set.h"
+
+int16_t tile_read_raw(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]);
+int16_t tile_write_raw(const char* name, const int16_t* lengths, const uint8_t (*tiles)[kTileBytes]);
+int16_t tile_read_text(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]);
+int16_t tile_write_text(const char* name, const int16_t* lengths, const uint8_t (*tiles)[kTileBytes]);
+
+// Two upper-case digits and a NUL; two digits of either case to a byte.
+void tile_byte_to_hex(uint8_t byte, char* buffer);
+void tile_hex_to_byte(const char* text, uint8_t* byte);
