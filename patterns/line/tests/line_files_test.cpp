@@ -1,0 +1,139 @@
+#include "patterns/line/line_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "patterns/line/tests/line_machine.h"
+
+namespace {
+
+using line_test::LineMachine;
+
+struct LineFiles : LineMachine {
+    // An edited state that a successful read resets and a failing one keeps.
+    void edited() {
+        line_word_to_cells(0x00F0);
+        set().current_line = 5;
+        tile_modified = 1;
+    }
+    int16_t read(int16_t (*reader)(const char*), const char* name, const std::string& script = "") {
+        return int16_t(run(script, [&] { return int(reader(name)); }));
+    }
+    bool kept_edit() const { return line_cells_to_word() == 0x00F0 && tile_modified == 1; }
+};
+
+std::string raw_bytes(size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += char(i * 7 + 1);
+    return s;
+}
+
+TEST(LineCells, WordAndCellsMatchBitFifteenFirst) {
+    struct Case {
+        uint16_t word;
+        const char* cells;
+    } cases[] = {
+        {0x8000, "1000000000000000"},
+        {0x0001, "0000000000000001"},
+        {0x1234, "0001001000110100"},  // cells 3, 6, 10, 11 and 13
+        {0xFFFF, "1111111111111111"},
+    };
+    for (const Case& c : cases) {
+        line_word_to_cells(c.word);
+        std::string cells;
+        for (int16_t v : line_cells) cells += char('0' + v);
+        EXPECT_EQ(cells, c.cells) << std::hex << c.word;
+        EXPECT_EQ(line_cells_to_word(), c.word);
+    }
+}
+
+TEST_F(LineFiles, RawReadTakesTheFirst200BytesAndResets) {
+    write_host("P.KLP", raw_bytes(300));
+    edited();
+    EXPECT_EQ(read(line_read_raw, "P.KLP"), 0);
+    const std::string bytes = raw_bytes(200);
+    for (int i = 0; i < kPatternCount; ++i)
+        ASSERT_EQ(set().line_patterns[i], uint16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8));
+    EXPECT_EQ(line_cells_to_word(), 0);
+    EXPECT_EQ(set().current_line, 0);
+    EXPECT_EQ(tile_modified, 0);
+}
+
+TEST_F(LineFiles, FailedReadsShowTheirMessageAndKeepTheEdit) {
+    struct Case {
+        const char* name;
+        std::string content;  // empty: no file
+        int16_t (*reader)(const char*);
+        const char* message;
+    } cases[] = {
+        {"SHORT.KLP", raw_bytes(150), line_read_raw, "ファイルリードエラー"},
+        {"NONE.KLP", "", line_read_raw, "ファイルがありません"},
+        {"NONE.KLP", "", line_read_text, "ファイルがありません"},
+    };
+    for (const Case& c : cases) {
+        if (!c.content.empty()) write_host(c.name, c.content);
+        edited();
+        EXPECT_EQ(read(c.reader, c.name, "key RETURN\n"), 1) << c.name;
+        EXPECT_TRUE(shows(c.message)) << c.name;
+        EXPECT_TRUE(kept_edit()) << c.name;
+        EXPECT_EQ(set().current_line, 5) << c.name;
+    }
+}
+
+TEST_F(LineFiles, TextOf99LinesFailsWithTheLastPatternZero) {
+    std::string text;
+    for (int i = 0; i < 99; ++i) text += "abcd\r\n";
+    write_host("T.KLP", text);
+    set().line_patterns[99] = 0x5555;
+    edited();
+    EXPECT_EQ(read(line_read_text, "T.KLP", "key RETURN\n"), 1);
+    EXPECT_TRUE(shows("ファイルリードエラー"));
+    EXPECT_EQ(set().line_patterns[98], 0xABCD);
+    EXPECT_EQ(set().line_patterns[99], 0);
+    EXPECT_TRUE(kept_edit());
+}
+
+TEST_F(LineFiles, LowerCaseTextIsReadAndWrittenBackUpperCase) {
+    std::string text;
+    for (int i = 0; i < kPatternCount; ++i) text += i == 7 ? "ffff\r\n" : "0000\r\n";
+    write_host("T.KLP", text);
+    edited();
+    EXPECT_EQ(read(line_read_text, "T.KLP"), 0);
+    EXPECT_EQ(set().line_patterns[7], 0xFFFF);
+    EXPECT_EQ(tile_modified, 0);
+    tile_modified = 1;
+    EXPECT_EQ(read(line_write_text, "OUT.KLP"), 0);
+    EXPECT_EQ(tile_modified, 0);
+    const std::string out = read_host("OUT.KLP");
+    ASSERT_EQ(out.size(), 600u);
+    EXPECT_EQ(out.substr(7 * 6, 6), "FFFF\r\n");
+    EXPECT_EQ(out.substr(0, 6), "0000\r\n");
+}
+
+// Both forms of one set read back as that set.
+TEST_F(LineFiles, RawAndTextFormsHoldTheSamePatterns) {
+    auto pattern = [](int i) { return uint16_t(0x9E37 * (i + 1)); };
+    for (int i = 0; i < kPatternCount; ++i) set().line_patterns[i] = pattern(i);
+    ASSERT_EQ(read(line_write_raw, "R.KLP"), 0);
+    ASSERT_EQ(read(line_write_text, "T.KLP"), 0);
+    EXPECT_EQ(read_host("R.KLP").size(), 200u);
+    EXPECT_EQ(read_host("T.KLP").size(), 600u);
+    using Reader = int16_t (*)(const char*);
+    const std::pair<Reader, const char*> forms[] = {{line_read_raw, "R.KLP"}, {line_read_text, "T.KLP"}};
+    for (auto [reader, name] : forms) {
+        for (uint16_t& p : set().line_patterns) p = 0;
+        ASSERT_EQ(read(reader, name), 0);
+        for (int i = 0; i < kPatternCount; ++i) ASSERT_EQ(set().line_patterns[i], pattern(i)) << name << i;
+    }
+}
+
+TEST_F(LineFiles, WriteToAMissingFolderShowsMessage3AndStaysModified) {
+    tile_modified = 1;
+    EXPECT_EQ(read(line_write_raw, "NODIR\\A.KLP", "key RETURN\n"), 1);
+    EXPECT_TRUE(shows("ファイルがありません"));
+    EXPECT_EQ(tile_modified, 1);
+}
+
+}  // namespace
