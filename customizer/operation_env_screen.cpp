@@ -3,21 +3,14 @@
 // list indices and plain numbers, so nothing is converted.
 #include "customizer/operation_env_screen.h"
 
-#include <cstring>
-
+#include "customizer/env_screen_frame.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
 #include "toolkit/option_list.h"
-#include "toolkit/windows.h"
 
 namespace {
 
-constexpr int16_t kAccepted = 13;
-constexpr int16_t kAttrItem = 0xE1;
-constexpr int16_t kAttrBar = 0xC5;
-constexpr int16_t kAttrSeparator = 0xF1;  // the vertical line between hot keys and labels
-constexpr int16_t kBarLeft = 3, kBarRight = 24;
-constexpr int16_t kValueColumn = 40;
+constexpr int16_t kBarRight = 24;
 
 const char kTitle[] = "\x91\x80\x8D\xEC\x8A\xC2\x8B\xAB\x90\xDD\x92\xE8";  // 操作環境設定
 const char kHotKeys[] = "MFBCLXY";
@@ -25,32 +18,18 @@ const int16_t kItemRows[kOperationEnvItems] = {2, 5, 8, 11, 14, 17, 20};
 
 OperationEnvironment work = {};
 
-int16_t work_word(int16_t k) {
-    int16_t v = 0;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&work) + 2 * k, sizeof v);
-    return v;
-}
-
-void set_work_word(int16_t k, int16_t v) {
-    std::memcpy(reinterpret_cast<uint8_t*>(&work) + 2 * k, &v, sizeof v);
-}
-
 void draw_item(int16_t item) {
     const OperationEnvEditor& editor = cus_operation_env_pickers[item];
     int16_t row = kItemRows[item];
-    int16_t value = work_word(item);
-    const char* text = nullptr;
-    tv_printf_at(1, row, "%c ", kHotKeys[item]);
+    int16_t value = env_word(&work, item);
     if (editor.list) {
-        editor.list(kOptTitleOnly, kOptTitleOnly, &value, &text);
-        tv_put_string(text);
-        editor.list(kOptNameOnly, kOptNameOnly, &value, &text);
-        tv_put_string_at(kValueColumn, row, text);
-    } else {
-        editor.box(nullptr, &text);
-        tv_put_string(text);
-        tv_printf_at(kValueColumn, row, "[%3d]", value);
+        env_draw_list_item(row, kHotKeys[item], editor.list, value);
+        return;
     }
+    const char* text = nullptr;
+    editor.box(nullptr, &text);
+    env_draw_label(row, kHotKeys[item], text);
+    tv_printf_at(kEnvValueColumn, row, "[%3d]", value);
 }
 
 }  // namespace
@@ -71,30 +50,25 @@ const DialogDescriptor cus_operation_env_dialog = {
 };
 
 int16_t cus_edit_operation_env(OperationEnvironment* block) {
-    std::memcpy(&work, block, sizeof work);
-    int16_t result = dialog_run(&cus_operation_env_dialog);
-    if (result == kAccepted) std::memcpy(block, &work, sizeof work);
-    return result;
+    return env_edit_copy(work, block, cus_operation_env_dialog);
 }
 
 void cus_draw_operation_env() {
-    win_screen(kTitle, 1, 0);
-    tv_set_attr(kAttrItem);
+    env_begin_screen(kTitle);
     for (int16_t item = 0; item < kOperationEnvItems; ++item) draw_item(item);
-    tv_fill_attr(2, 1, 2, 22, kAttrSeparator);
+    env_end_screen();
 }
 
 int16_t cus_operation_env_item(int16_t item) {
     if (item < 0 || item >= kOperationEnvItems) return 0;
     const OperationEnvEditor& editor = cus_operation_env_pickers[item];
-    int16_t value = work_word(item);
+    int16_t value = env_word(&work, item);
     const char* text = nullptr;
     if (editor.list)
         editor.list(kOptCentred, kOptCentred, &value, &text);
     else
         editor.box(&value, &text);
-    set_work_word(item, value);
-    cus_draw_operation_env();
-    tv_fill_attr(kBarLeft, kItemRows[item], kBarRight, kItemRows[item], kAttrBar);
+    env_set_word(&work, item, value);
+    env_redraw_with_bar(cus_draw_operation_env, kItemRows[item], kBarRight);
     return 0;
 }

@@ -6,18 +6,14 @@
 #include <cstring>
 
 #include "customizer/attr_display.h"
+#include "customizer/env_screen_frame.h"
 #include "platform/text_screen.h"
 #include "toolkit/option_list.h"
-#include "toolkit/windows.h"
 
 namespace {
 
-constexpr int16_t kAccepted = 13;
 constexpr int16_t kAttrItem = 0xE1;
-constexpr int16_t kAttrBar = 0xC5;
-constexpr int16_t kAttrSeparator = 0xF1;  // the vertical line between hot keys and labels
-constexpr int16_t kBarLeft = 3, kBarRight = 24;
-constexpr int16_t kValueColumn = 40;
+constexpr int16_t kBarRight = 24;
 constexpr int16_t kRuleRow = 12;           // between the screen items and the grid items
 constexpr int16_t kGridColourWord = 13;
 
@@ -43,15 +39,8 @@ const TwoValueField kTwoValueFields[] = {
 
 ScreenEnvironment work = {};
 
-int16_t work_word(int16_t k) {
-    int16_t v = 0;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&work) + 2 * k, sizeof v);
-    return v;
-}
-
-void set_work_word(int16_t k, int16_t v) {
-    std::memcpy(reinterpret_cast<uint8_t*>(&work) + 2 * k, &v, sizeof v);
-}
+int16_t work_word(int16_t k) { return env_word(&work, k); }
+void set_work_word(int16_t k, int16_t v) { env_set_word(&work, k, v); }
 
 // The grid's plane 1, 2 or 4 as the index 0, 1 or 2.
 int16_t grid_colour_index(int16_t plane) { return plane == 1 ? 0 : int16_t(plane / 2); }
@@ -70,13 +59,8 @@ void indices_to_values() {
 }
 
 void draw_item(int16_t item) {
-    int16_t row = kItemRows[item];
-    int16_t value = work_word(item);
-    const char* text = nullptr;
-    cus_screen_env_pickers[item](kOptTitleOnly, kOptTitleOnly, &value, &text);
-    tv_printf_at(1, row, "%c %s", kHotKeys[item], text);
-    cus_screen_env_pickers[item](kOptNameOnly, kOptNameOnly, &value, &text);
-    tv_put_string_at(kValueColumn, row, text);
+    env_draw_list_item(kItemRows[item], kHotKeys[item], cus_screen_env_pickers[item],
+                       work_word(item));
 }
 
 }  // namespace
@@ -96,7 +80,7 @@ int16_t cus_edit_screen_env(ScreenEnvironment* block) {
     std::memcpy(&work, block, sizeof work);
     values_to_indices();
     int16_t result = dialog_run(&cus_screen_env_dialog);
-    if (result == kAccepted) {
+    if (result == kEnvAccepted) {
         indices_to_values();
         std::memcpy(block, &work, sizeof work);
     }
@@ -104,10 +88,9 @@ int16_t cus_edit_screen_env(ScreenEnvironment* block) {
 }
 
 void cus_draw_screen_env() {
-    win_screen(kTitle, 1, 0);
-    tv_set_attr(kAttrItem);
+    env_begin_screen(kTitle);
     for (int16_t item = 0; item < kScreenEnvItems; ++item) draw_item(item);
-    tv_fill_attr(2, 1, 2, 22, kAttrSeparator);
+    env_end_screen();
     cus_draw_rule(1, kRuleRow);
     tv_set_attr(kAttrItem);
 }
@@ -118,7 +101,6 @@ int16_t cus_screen_env_item(int16_t item) {
     const char* text = nullptr;
     cus_screen_env_pickers[item](kOptCentred, kOptCentred, &value, &text);
     set_work_word(item, value);
-    cus_draw_screen_env();
-    tv_fill_attr(kBarLeft, kItemRows[item], kBarRight, kItemRows[item], kAttrBar);
+    env_redraw_with_bar(cus_draw_screen_env, kItemRows[item], kBarRight);
     return 0;
 }

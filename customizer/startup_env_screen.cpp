@@ -2,21 +2,14 @@
 // work copy of the block, so a cancelled screen leaves the settings as they were.
 #include "customizer/startup_env_screen.h"
 
-#include <cstring>
-
+#include "customizer/env_screen_frame.h"
 #include "platform/text_screen.h"
-#include "toolkit/option_list.h"
 #include "toolkit/numeric_field.h"
-#include "toolkit/windows.h"
+#include "toolkit/option_list.h"
 
 namespace {
 
-constexpr int16_t kAccepted = 13;
-constexpr int16_t kAttrItem = 0xE1;
-constexpr int16_t kAttrBar = 0xC5;
-constexpr int16_t kAttrSeparator = 0xF1;  // the vertical line between hot keys and labels
-constexpr int16_t kBarLeft = 3, kBarRight = 32;
-constexpr int16_t kValueColumn = 40;
+constexpr int16_t kBarRight = 32;
 constexpr int16_t kListItems = 7;        // items 0-6 open lists, 7-10 group-number boxes
 constexpr int16_t kDataEditItem = 2;
 constexpr int16_t kFirstGraphicGroup = 9;  // items 9 and 10 use the graphic titles
@@ -33,38 +26,26 @@ const char* const kGroupLabels[kStartupEnvItems - kListItems] = {
 
 StartupEnvironment work = {};
 
-// Item k edits word k of the block; the packed record is reached by bytes.
-int16_t work_word(int16_t k) {
-    int16_t v = 0;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&work) + 2 * k, sizeof v);
-    return v;
+// The edit-function list as it is drawn: shown, never run.
+int16_t show_data_edit(int16_t x, int16_t y, int16_t* value, const char** out) {
+    return cus_opt_data_edit(x, y, value, out, 0);
 }
 
-void set_work_word(int16_t k, int16_t v) {
-    std::memcpy(reinterpret_cast<uint8_t*>(&work) + 2 * k, &v, sizeof v);
+// The list of item (0-6) as the screen draws it.
+CusOptionList shown_list(int16_t item) {
+    return item == kDataEditItem ? show_data_edit : cus_startup_env_pickers[item];
 }
 
-// The list of item (0-6) in one of its forms; the edit-function list only shows itself
-// unless choose is 1.
-int16_t run_list(int16_t item, int16_t pos, int16_t* value, const char** out, int16_t choose) {
-    if (item == kDataEditItem) return cus_opt_data_edit(pos, pos, value, out, choose);
-    return cus_startup_env_pickers[item](pos, pos, value, out);
-}
-
+// Item k edits word k of the block.
 void draw_item(int16_t item) {
     int16_t row = kItemRows[item];
-    tv_printf_at(1, row, "%c ", kHotKeys[item]);
+    int16_t value = env_word(&work, item);
     if (item < kListItems) {
-        int16_t value = work_word(item);
-        const char* text = nullptr;
-        run_list(item, kOptTitleOnly, &value, &text, 0);
-        tv_put_string(text);
-        run_list(item, kOptNameOnly, &value, &text, 0);
-        tv_put_string_at(kValueColumn, row, text);
-    } else {
-        tv_put_string(kGroupLabels[item - kListItems]);
-        tv_printf_at(kValueColumn, row, "[%5u]", unsigned(uint16_t(work_word(item))));
+        env_draw_list_item(row, kHotKeys[item], shown_list(item), value);
+        return;
     }
+    env_draw_label(row, kHotKeys[item], kGroupLabels[item - kListItems]);
+    tv_printf_at(kEnvValueColumn, row, "[%5u]", unsigned(uint16_t(value)));
 }
 
 }  // namespace
@@ -80,32 +61,30 @@ const DialogDescriptor cus_startup_env_dialog = {
 };
 
 int16_t cus_edit_startup_env(StartupEnvironment* block) {
-    std::memcpy(&work, block, sizeof work);
-    int16_t result = dialog_run(&cus_startup_env_dialog);
-    if (result == kAccepted) std::memcpy(block, &work, sizeof work);
-    return result;
+    return env_edit_copy(work, block, cus_startup_env_dialog);
 }
 
 void cus_draw_startup_env() {
-    win_screen(kTitle, 1, 0);
-    tv_set_attr(kAttrItem);
+    env_begin_screen(kTitle);
     for (int16_t item = 0; item < kStartupEnvItems; ++item) draw_item(item);
-    tv_fill_attr(2, 1, 2, 22, kAttrSeparator);
+    env_end_screen();
 }
 
 int16_t cus_startup_env_item(int16_t item) {
     if (item < 0 || item >= kStartupEnvItems) return 0;
-    int16_t value = work_word(item);
+    int16_t value = env_word(&work, item);
     if (item < kListItems) {
         const char* text = nullptr;
-        run_list(item, kOptCentred, &value, &text, 1);
+        if (item == kDataEditItem)
+            cus_opt_data_edit(kOptCentred, kOptCentred, &value, &text, 1);
+        else
+            cus_startup_env_pickers[item](kOptCentred, kOptCentred, &value, &text);
     } else {
         uint16_t number = uint16_t(value);
         numbox_group_number(item >= kFirstGraphicGroup ? 1 : 0, &number);
         value = int16_t(number);
     }
-    set_work_word(item, value);
-    cus_draw_startup_env();
-    tv_fill_attr(kBarLeft, kItemRows[item], kBarRight, kItemRows[item], kAttrBar);
+    env_set_word(&work, item, value);
+    env_redraw_with_bar(cus_draw_startup_env, kItemRows[item], kBarRight);
     return 0;
 }

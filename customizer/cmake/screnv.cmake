@@ -1,6 +1,7 @@
 # The start-up, screen and operation environment screens with their option lists, and
 # their tests.
 target_sources(customizer_lib PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../env_screen_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../startup_env_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../startup_env_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../screen_env_lists.cpp
