@@ -74,6 +74,27 @@ TEST_F(LineEditor, SpaceOnTheLeftmostCellShows8000AndADottedLine) {
     EXPECT_EQ(text_at(59, 13, 7), "[0000]h");
 }
 
+TEST_F(LineEditor, HexEntryTakesTheValueOnlyOnReturn) {
+    struct Case {
+        const char* ending;
+        uint16_t word;
+        int16_t modified;
+    } cases[] = {{"key RETURN", 0x1234, 1}, {"key ESC", 0x0F00, 0}};
+    for (const Case& c : cases) {
+        line_word_to_cells(0x0F00);
+        tile_modified = 0;
+        line_draw_screen();
+        key('h', std::string("type 1234\n") + c.ending + "\n");
+        EXPECT_EQ(line_cells_to_word(), c.word) << c.ending;
+        EXPECT_EQ(tile_modified, c.modified) << c.ending;
+        EXPECT_EQ(text_at(59, 13, 7), c.word == 0x1234 ? "[1234]h" : "[0F00]h");
+    }
+    // 1234: cells 3, 6, 10, 11 and 13.
+    line_word_to_cells(0x1234);
+    for (int k = 0; k < kLineCells; ++k)
+        EXPECT_EQ(line_cells[k], k == 3 || k == 6 || k == 10 || k == 11 || k == 13) << k;
+}
+
 TEST_F(LineEditor, RightButtonOpensTheMenuExceptOverTheDigits) {
     line_draw_screen();
     EXPECT_EQ(mouse(61 * 8 + 2, 13 * 16 + 4, false, true), kEventMouse);

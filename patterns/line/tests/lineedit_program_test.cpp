@@ -1,0 +1,79 @@
+// lineedit as a whole program on the machine: the command line, the menu's commands and
+// the files they leave.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "patterns/line/line_main.h"
+#include "pc98/machine.h"
+#include "pc98/runner.h"
+#include "pc98/video/attach.h"
+#include "platform/events.h"
+#include "platform/mouse.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LineProgram : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "lineeditXXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int run(std::vector<std::string> args, const std::string& script) {
+        pc98::MachineConfig cfg;
+        cfg.drive_roots[0] = dir.string();
+        cfg.host_cwd = dir.string();
+        pc98::Machine m(cfg);
+        ms_state = kMouseStartState;
+        for (int16_t& s : ev_last_shifts) s = 0;
+        return pc98::run_in_machine(m, {"LINEEDIT", line_main, pc98::video::attach}, std::move(args),
+                                    script);
+    }
+    void write_patterns(const char* name) {
+        std::ofstream f(dir / name, std::ios::binary);
+        for (int k = 0; k < 100; ++k) f.put(char(k)).put(char(1));  // 0x100 + k
+    }
+    uint16_t pattern(const char* name, int k) {
+        std::ifstream f(dir / name, std::ios::binary);
+        f.seekg(2 * k);
+        int lo = f.get(), hi = f.get();
+        return uint16_t(lo | hi << 8);
+    }
+};
+
+// The argument is read at once; a toggled cell put into pattern 0 by Data Set is saved
+// over the same file after the overwrite question.
+TEST_F(LineProgram, ArgumentLoadsAndDataSetThenSaveWritesTheFile) {
+    write_patterns("LINES.KLP");
+    const char* script =
+        "key SPACE\n"
+        "key ESC\ntype P\nkey RETURN\n"
+        "key ESC\ntype S\nkey RETURN\ntype Y\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"LINES"}, script), 0);
+    EXPECT_EQ(pattern("LINES.KLP", 0), 0x8000);
+    EXPECT_EQ(pattern("LINES.KLP", 1), 0x101);
+    EXPECT_EQ(pattern("LINES.KLP", 99), 0x163);
+}
+
+// Answered "N", the overwrite question leaves the file as it was.
+TEST_F(LineProgram, SaveRefusedAtTheOverwriteQuestionWritesNothing) {
+    write_patterns("LINES.KLP");
+    const char* script =
+        "key SPACE\nkey ESC\ntype P\nkey RETURN\n"
+        "key ESC\ntype S\nkey RETURN\ntype N\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"LINES"}, script), 0);
+    EXPECT_EQ(pattern("LINES.KLP", 0), 0x100);
+}
+
+}  // namespace
