@@ -3,6 +3,10 @@
 // step of a script, so that a case can look at the work copy while the dialog runs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,5 +73,39 @@ struct EnvScreenMachine : tkengine_test::EngineMachine {
 
     static constexpr const char* kAccept = "hold shift\nkey RETURN\nrelease shift\n";
 };
+
+// The rig of one environment screen: the packed block it edits, the screen run on it
+// under a script, the block compared whole and shown word by word for a failing case.
+template <class Block, int16_t (*Edit)(Block*)>
+struct BlockScreenMachine : EnvScreenMachine {
+    Block block = {};
+    int edit(const std::string& script) {
+        return run(script, [this] { return Edit(&block); });
+    }
+    std::string dump() const {
+        int16_t w[sizeof(Block) / 2];
+        std::memcpy(w, &block, sizeof w);
+        std::string s;
+        for (int16_t v : w) s += std::to_string(v) + " ";
+        return s;
+    }
+    bool block_is(const Block& want) const { return std::memcmp(&block, &want, sizeof want) == 0; }
+};
+
+// An item's row as drawn: hot key and label from column 1, the value from column 40.
+struct ItemRow {
+    int row;
+    const char* label;
+    const char* value;
+};
+
+inline void expect_item_rows(const std::vector<std::string>& rows,
+                             const std::vector<ItemRow>& want) {
+    for (const ItemRow& r : want) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(trimmed(rows[r.row], 1, 39), r.label);
+        EXPECT_EQ(trimmed(rows[r.row], 40, 38), r.value);
+    }
+}
 
 }  // namespace screnv_test

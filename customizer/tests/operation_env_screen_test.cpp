@@ -14,9 +14,9 @@ namespace {
 
 using screnv_test::EnvScreenMachine;
 
-struct OperationEnvScreen : EnvScreenMachine {
+struct OperationEnvScreen
+    : screnv_test::BlockScreenMachine<OperationEnvironment, cus_edit_operation_env> {
     OperationEnvironment start = {};
-    OperationEnvironment block = {};
     OperationEnvScreen() {
         cfg_set_defaults();
         start = cfg_settings.operation;
@@ -24,24 +24,11 @@ struct OperationEnvScreen : EnvScreenMachine {
         start.graphic_x_origin = 639;
         block = start;
     }
-    int edit(const std::string& script) {
-        return run(script, [this] { return cus_edit_operation_env(&block); });
-    }
-    std::string dump() const {
-        int16_t w[kOperationEnvItems];
-        std::memcpy(w, &block, sizeof w);
-        std::string s;
-        for (int16_t v : w) s += std::to_string(v) + " ";
-        return s;
-    }
     // The start values with word k set to v.
     OperationEnvironment with(int k, int16_t v) const {
         OperationEnvironment e = start;
         std::memcpy(reinterpret_cast<uint8_t*>(&e) + 2 * k, &v, sizeof v);
         return e;
-    }
-    bool block_is(const OperationEnvironment& want) const {
-        return std::memcmp(&block, &want, sizeof want) == 0;
     }
 };
 
@@ -49,12 +36,7 @@ TEST_F(OperationEnvScreen, DrawsListNamesAndBracketedNumbers) {
     ASSERT_EQ(start.buzzer, 1) << "the buzzer is on by default";
     ASSERT_EQ(edit("snap open\nkey ESC"), 27);
     const std::vector<std::string>& rows = snaps.at("open");
-    struct Row {
-        int row;
-        const char* label;
-        const char* value;
-    };
-    const Row want[] = {
+    screnv_test::expect_item_rows(rows, {
         {2, "M メッセージバー内容", "設定／編集モード"},
         {5, "F マウスカーソル形状", "矢印"},
         {8, "B ブザー音", "鳴らす"},
@@ -62,12 +44,7 @@ TEST_F(OperationEnvScreen, DrawsListNamesAndBracketedNumbers) {
         {14, "L テキスト行位置原点", "[  0]"},
         {17, "X グラフィックＸ座標原点", "[639]"},
         {20, "Y グラフィックＹ座標原点", "[  0]"},
-    };
-    for (const Row& r : want) {
-        SCOPED_TRACE(r.row);
-        EXPECT_EQ(screnv_test::trimmed(rows[r.row], 1, 39), r.label);
-        EXPECT_EQ(screnv_test::trimmed(rows[r.row], 40, 38), r.value);
-    }
+    });
     for (int row = 1; row <= 22; ++row) EXPECT_EQ(attr_at(2, row), 0xF1) << row;
 }
 

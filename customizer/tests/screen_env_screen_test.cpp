@@ -19,32 +19,14 @@ using screnv_test::EnvScreenMachine;
 // brightness 2.
 constexpr ScreenEnvironment kStart = {40, 25, 5, 1, 2, 3, 0, 2, 1, 0, 2, 1, 0, 4, 2};
 
-struct ScreenEnvScreen : EnvScreenMachine {
-    ScreenEnvironment block = kStart;
-    int edit(const std::string& script) {
-        return run(script, [this] { return cus_edit_screen_env(&block); });
-    }
-    std::string dump() const {
-        int16_t w[kScreenEnvItems];
-        std::memcpy(w, &block, sizeof w);
-        std::string s;
-        for (int16_t v : w) s += std::to_string(v) + " ";
-        return s;
-    }
-    bool block_is(const ScreenEnvironment& want) const {
-        return std::memcmp(&block, &want, sizeof want) == 0;
-    }
+struct ScreenEnvScreen : screnv_test::BlockScreenMachine<ScreenEnvironment, cus_edit_screen_env> {
+    ScreenEnvScreen() { block = kStart; }
 };
 
 TEST_F(ScreenEnvScreen, ShowsTheNamesOfTheConvertedValues) {
     ASSERT_EQ(edit("snap open\nkey ESC"), 27);
     const std::vector<std::string>& rows = snaps.at("open");
-    struct Row {
-        int row;
-        const char* label;
-        const char* value;
-    };
-    const Row want[] = {
+    screnv_test::expect_item_rows(rows, {
         {2, "W テキスト画面桁数", "４０桁"},
         {3, "L テキスト画面行数", "２５行"},
         {4, "T テキストフォント", "６×８タイプ"},
@@ -60,12 +42,7 @@ TEST_F(ScreenEnvScreen, ShowsTheNamesOfTheConvertedValues) {
         {18, "K 格子種類", "点"},
         {19, "I 格子色", "緑（プレーン）"},
         {21, "M 画面マスク", "全画面"},
-    };
-    for (const Row& r : want) {
-        SCOPED_TRACE(r.row);
-        EXPECT_EQ(screnv_test::trimmed(rows[r.row], 1, 39), r.label);
-        EXPECT_EQ(screnv_test::trimmed(rows[r.row], 40, 38), r.value);
-    }
+    });
     // The rule is drawn last, over the vertical line of its row.
     for (int row = 1; row <= 22; ++row) EXPECT_EQ(attr_at(2, row), row == 12 ? 0x81 : 0xF1) << row;
     EXPECT_EQ(attr_at(1, 12), 0x81) << "the rule between the screen and the grid items";

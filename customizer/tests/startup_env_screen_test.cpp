@@ -17,21 +17,9 @@ using screnv_test::EnvScreenMachine;
 
 constexpr StartupEnvironment kStart = {1, 4, 7, 1, 9, 0, 3, 0, 12, 65535, 500};
 
-struct StartupEnvScreen : EnvScreenMachine {
-    StartupEnvironment block = kStart;
-    int edit(const std::string& script) {
-        return run(script, [this] { return cus_edit_startup_env(&block); });
-    }
-    std::string dump() const {
-        int16_t w[11];
-        std::memcpy(w, &block, sizeof w);
-        std::string s;
-        for (int16_t v : w) s += std::to_string(v) + " ";
-        return s;
-    }
-    bool block_is(const StartupEnvironment& want) const {
-        return std::memcmp(&block, &want, sizeof want) == 0;
-    }
+struct StartupEnvScreen
+    : screnv_test::BlockScreenMachine<StartupEnvironment, cus_edit_startup_env> {
+    StartupEnvScreen() { block = kStart; }
 };
 
 TEST_F(StartupEnvScreen, DrawsEveryItemFromTheBlock) {
