@@ -1,0 +1,141 @@
+// List files: two text lines per entry, a title and a program name, read and written as
+// text streams; the file-name prompt and the Load and Save commands.
+#include <cstring>
+
+#include "listedit/list_editor.h"
+#include "pc98/crt.h"
+#include "platform/paths.h"
+#include "platform/directory.h"
+#include "platform/keyboard.h"
+#include "platform/text_screen.h"
+#include "toolkit/file_prompt.h"
+#include "toolkit/line_field.h"
+#include "toolkit/message_box.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+constexpr int16_t kYes = 'Y';
+
+// "<%sファイル名>"
+const char kPromptTitle[] = "<%s\x83t\x83@\x83" "C\x83\x8B\x96\xBC>";
+
+// One line of at most size - 1 characters into buf, its one line end removed; false at
+// the end of the file.
+bool read_line(char* buf, int size, pc98::crt::FILE* f) {
+    if (!pc98::crt::fgets(buf, size, f)) return false;
+    size_t n = std::strlen(buf);
+    if (n > 0 && buf[n - 1] == '\n') buf[--n] = '\0';
+    return true;
+}
+
+void force_extension(int16_t kind) {
+    path_set_extension(lst_segment().file_name, lst_kind_extensions[kind], kLstNameMax);
+}
+
+// The pattern of the kind's lists in the directory the name points at.
+void make_kind_pattern(char* name, int16_t kind) {
+    path_replace_name_max(name, "*.*", kLstNameMax);
+    if (std::strlen(name) < 253) path_set_extension(name, lst_kind_extensions[kind], kLstNameMax);
+}
+
+// Puts the first plain file that the name lists in place of its name part.
+void take_first_file(char* name) {
+    int16_t state = 0;
+    int16_t kind = 0;
+    char entry[kDirNameSize];
+    while (dir_next(name, &state, entry, &kind)) {
+        if (kind != kDirFile) continue;
+        path_replace_name_max(name, entry, kLstNameMax);
+        return;
+    }
+}
+
+}  // namespace
+
+int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListTitleBytes],
+                         char (*programs)[kListProgramBytes]) {
+    pc98::crt::FILE* f = pc98::crt::fopen(path, "r");
+    if (!f) {
+        msg_show(kMsgNoFile);
+        return 1;
+    }
+    int16_t n = 0;
+    while (n < kListEntries) {
+        if (!read_line(titles[n], kListTitleBytes, f)) break;
+        if (!read_line(programs[n], kListProgramBytes, f)) break;
+        ++n;
+    }
+    pc98::crt::fclose(f);
+    *count = n;
+    return 0;
+}
+
+int16_t lst_read_file(int16_t kind) {
+    force_extension(kind);
+    ListSegment& seg = lst_segment();
+    // The any-list name carries the wildcard extension, which no file has: it stands for
+    // the first list of a known kind under that name, else for the first file at all.
+    if (kind == 2 && lst_kind_of_file() == 2) take_first_file(seg.file_name);
+    return lst_read_entries(seg.file_name, &seg.table.count, seg.table.titles,
+                            seg.table.programs);
+}
+
+int16_t lst_write_file(int16_t kind) {
+    force_extension(kind);
+    ListSegment& seg = lst_segment();
+    pc98::crt::FILE* f = pc98::crt::fopen(seg.file_name, "w");
+    if (!f) {
+        msg_show(kMsgNoFile);
+        return 1;
+    }
+    for (int16_t i = 0; i < seg.table.count && i < kListEntries; ++i) {
+        if (pc98::crt::fprintf(f, "%s\n%s\n", seg.table.titles[i], seg.table.programs[i]) < 0)
+            break;
+    }
+    pc98::crt::fclose(f);
+    return 0;
+}
+
+int16_t lst_ask_file_name(int16_t kind) {
+    int16_t columns = 0, rows = 0, font = 0;
+    tv_get_mode(&columns, &rows, &font);
+    int16_t y = int16_t((rows - 4) / 2);
+    win_shadow(0, y, int16_t(columns - 1), int16_t(y + 2));
+    win_panel(0, y, int16_t(columns - 1), int16_t(y + 2), 0x85, 0xE1, 0);
+    tv_set_attr(0xA5);
+    tv_locate(1, y);
+    tv_printf(kPromptTitle, lst_kind_words[kind]);
+    bz_beep(0x5FFF);
+    char* name = lst_segment().file_name;
+    if (fld_edit(1, int16_t(y + 1), name, int16_t(columns - 2), 0xE1, 0xE1, -1, 0,
+                 kLstNameBytes) != 13)
+        return 1;
+    switch (path_kind(name)) {
+    case 1:
+    case 2:
+        make_kind_pattern(name, kind);
+        [[fallthrough]];
+    case 3:
+        if (fsel_browse(name, lst_kind_words[kind]) != 13) return 1;
+        break;
+    default:
+        break;
+    }
+    force_extension(kind);
+    return 0;
+}
+
+void lst_file_load(int16_t kind) {
+    if (lst_ask_file_name(kind) != 0) return;
+    if (lst_modified == 1 && msg_show(kMsgAbortEdit) != kYes) return;
+    msg_show(kMsgReading);
+    lst_read_file(kind);
+}
+
+void lst_file_save(int16_t kind) {
+    if (lst_ask_file_name(kind) != 0) return;
+    if (path_exists(lst_segment().file_name) && msg_show(kMsgOverwrite) != kYes) return;
+    msg_show(kMsgWriting);
+    lst_write_file(kind);
+}

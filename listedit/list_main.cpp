@@ -1,0 +1,139 @@
+// The editor's start-up, its main loop with the menu, and its shut-down.
+#include <cstring>
+
+#include "listedit/list_editor.h"
+#include "patterns/editor_cursor.h"
+#include "patterns/editor_shell.h"
+#include "pc98/crt.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/paths.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+constexpr int kStartFailed = 1;
+
+const char kGraphicsFailed[] =
+    "\x83O\x83\x89\x83t\x83" "B\x83" "b\x83N\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82"
+    "\xDC\x82\xB9\x82\xF1.\n\r";  // グラフィックを初期化できません.
+const char kMouseFailed[] =
+    "\x83}\x83" "E\x83X\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1"
+    ".\n\r";  // マウスを初期化できません.
+
+// The menu's items in order.
+enum : int16_t { kGet, kSet, kLangLoad, kLangSave, kOptLoad, kOptSave, kQuit };
+
+void reset_state() {
+    std::memset(lst_current_title, 0, sizeof lst_current_title);
+    lst_current_field = 0;
+    lst_current_slot = 0;
+    lst_picker_kind = 0;
+    lst_modified = 0;
+    lst_event = EventRecord{};
+    lst_init_count_field();
+    lst_segment().table.count = kListEntries;
+}
+
+int16_t start_graphics() {
+    if (gr_init() != 0) return 1;
+    int16_t colour_mode = gr_has_16_colours() ? 2 : 0;
+    gr_set_screen(3, 0, 0, 1);
+    gr_set_colours(7, 0, 0, colour_mode);
+    return 0;
+}
+
+void set_up_input() {
+    ecur_reset();
+    ms_set_cursor_drawer(ecur_draw);
+    ms_set_range(0, 0, 639, 399);
+    kb_install_keys(1, nullptr);
+    kb_disable_stop();
+}
+
+// The one command-line argument: a name to read at once, or the Load prompt.
+void take_argument(const char* arg) {
+    ListSegment& seg = lst_segment();
+    std::strncpy(seg.file_name, arg, kLstNameMax);
+    seg.file_name[kLstNameMax] = '\0';
+    if (path_kind(seg.file_name) != 0) {
+        lst_file_load(2);
+        return;
+    }
+    if (!path_exists(seg.file_name)) lst_set_extension_unbounded(seg.file_name, "*");
+    lst_read_file(lst_kind_of_file());
+}
+
+void run_item(int16_t item) {
+    switch (item) {
+    case kGet: lst_data_get(); break;
+    case kSet: lst_data_set(); break;
+    case kLangLoad: lst_file_load(0); break;
+    case kLangSave: lst_file_save(0); break;
+    case kOptLoad: lst_file_load(1); break;
+    case kOptSave: lst_file_save(1); break;
+    case kQuit:
+        if (tile_confirm_quit() == 'Y') lst_event.code = 27;
+        break;
+    default: break;
+    }
+}
+
+void open_menu() {
+    lst_event.code = 0;
+    int16_t item = 0;
+    const char* name = nullptr;
+    if (lst_open_menu(-1, -1, &item, &name) == 13) run_item(item);
+    if (lst_event.code == 27) return;
+    lst_draw_screen();
+    lst_paint_field(0xC5);
+}
+
+void main_loop() {
+    while (lst_event.code != 27) {
+        ms_show(1);
+        uint16_t code = ev_read(&lst_event);
+        lst_event.code = code == kEventMouse ? lst_on_mouse() : lst_on_key();
+        if (lst_event.code == 27) open_menu();
+    }
+}
+
+void shut_down() {
+    kb_restore_keys();
+    ms_term();
+    gr_term();
+    tv_term();
+    kb_restore_stop();
+}
+
+}  // namespace
+
+int lst_main(int argc, char** argv) {
+    tv_init();
+    tv_set_mode(80, 25);
+    tv_show_cursor(0);
+    if (start_graphics() != 0) {
+        tv_term();
+        pc98::crt::printf("%s", kGraphicsFailed);
+        return kStartFailed;
+    }
+    if (ms_init() != 0) {
+        gr_term();
+        tv_term();
+        pc98::crt::printf("%s", kMouseFailed);
+        return kStartFailed;
+    }
+    set_up_input();
+    reset_state();
+    if (argc == 2) take_argument(argv[1]);
+    lst_draw_screen();
+    bz_beep(0x5FFF);
+    lst_current_field = 0;
+    lst_modified = 0;
+    lst_event.code = 0;
+    lst_paint_field(0xC5);
+    main_loop();
+    shut_down();
+    return 0;
+}

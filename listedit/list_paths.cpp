@@ -1,0 +1,55 @@
+// The editor's small path routines and the kind of a list file named on the command line.
+#include <cstring>
+
+#include "listedit/list_editor.h"
+#include "platform/directory.h"
+
+namespace {
+
+// The start of the name part: after the last backslash or colon.
+char* name_part(char* path) {
+    char* name = path;
+    for (char* p = path; *p; ++p)
+        if (*p == '\\' || *p == ':') name = p + 1;
+    return name;
+}
+
+}  // namespace
+
+void lst_set_extension_unbounded(char* path, const char* extension) {
+    char* p = name_part(path);
+    while (*p && *p != '.' && *p != ' ') ++p;
+    *p++ = '.';
+    std::strcpy(p, extension);
+}
+
+void lst_path_tail_after_dot(const char* path, char* out) {
+    size_t n = std::strlen(path);
+    size_t start = 0;
+    for (size_t i = n; i > 0; --i) {
+        char c = path[i - 1];
+        if (c == '\\' || c == ':' || c == '.') {
+            start = i;
+            break;
+        }
+    }
+    std::strcpy(out, path + start);
+}
+
+int16_t lst_kind_of_file() {
+    char* name = lst_segment().file_name;
+    int16_t state = 0;
+    int16_t kind = 0;
+    char entry[kDirNameSize];
+    char tail[kDirNameSize];
+    while (dir_next(name, &state, entry, &kind)) {
+        if (kind == kDirSubdir) continue;
+        lst_path_tail_after_dot(entry, tail);
+        for (int16_t k = 0; k < 2; ++k) {
+            if (std::strcmp(tail, lst_kind_extensions[k]) != 0) continue;
+            lst_set_extension_unbounded(name, lst_kind_extensions[k]);
+            return k;
+        }
+    }
+    return 2;
+}

@@ -1,0 +1,158 @@
+#include "listedit/list_picker.h"
+
+#include <cstring>
+
+#include "listedit/list_editor.h"
+#include "platform/events.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/numbers.h"
+#include "platform/text_screen.h"
+#include "toolkit/file_prompt.h"
+#include "toolkit/message_box.h"
+#include "toolkit/windows.h"
+
+const char lst_picker_hot_keys[kListEntries + 1] = "0123456789ABCDEFGHIJKL";
+
+namespace {
+
+constexpr int16_t kLastColumn = 78;
+constexpr int16_t kFileRow = 23;
+
+ListPickerRecord pick_record;
+char pick_title[64];
+
+struct PickerState {
+    ListPickerRecord* record;
+    EventRecord event;
+    int16_t selection;
+    int16_t lines;
+} ps;
+
+void paint(int16_t attr) {
+    if (ps.lines > 0)
+        tv_fill_attr(3, int16_t(ps.selection + 1), kLastColumn, int16_t(ps.selection + 1), attr);
+}
+
+void draw() {
+    win_screen(ps.record->title, 0, 0);
+    tv_set_attr(0x85);
+    tv_locate(1, kFileRow);
+    tv_printf("FILE:%-73s", ps.record->file_name);
+    tv_set_attr(0xE1);
+    for (int16_t i = 0; i < ps.lines; ++i) {
+        // A title wider than its row is cut at the window's last column.
+        tv_locate(1, int16_t(i + 1));
+        tv_printf("%c ", lst_picker_hot_keys[i]);
+        tv_put_string_padded(ps.record->titles[i], kLastColumn - 2);
+        tv_fill_attr(2, int16_t(i + 1), 2, int16_t(i + 1), 0xF1);
+    }
+    ps.selection = 0;
+    bz_beep(0x5FFF);
+}
+
+int16_t read_file(const char* path) {
+    int16_t n = 0;
+    if (lst_read_entries(path, &n, ps.record->titles, ps.record->programs) != 0) return 1;
+    ps.lines = n;
+    *ps.record->count = n;
+    return 0;
+}
+
+int16_t other_file() {
+    char scratch[kLstNameBytes];
+    std::memcpy(scratch, ps.record->file_name, kLstNameBytes);
+    scratch[kLstNameBytes - 1] = '\0';
+    if (fsel_prompt(scratch, ps.record->extension, ps.record->title) != 0) return 1;
+    if (read_file(scratch) == 0) std::memcpy(ps.record->file_name, scratch, kLstNameBytes);
+    return 0;
+}
+
+void select(int16_t line) {
+    paint(0xE1);
+    ps.selection = line;
+}
+
+uint16_t on_mouse() {
+    int16_t col = 0, row = 0;
+    gr_pixel_to_cell(ps.event.x, ps.event.y, &col, &row);
+    if (col >= 3 && col <= kLastColumn && row >= 1 && row <= ps.lines) {
+        if (ps.event.left) return 13;
+        if (row - 1 != ps.selection) select(int16_t(row - 1));
+    } else if (row == kFileRow && col >= 6 && col <= kLastColumn && ps.event.left) {
+        other_file();
+        draw();
+    }
+    return ps.event.right ? 27 : kEventMouse;
+}
+
+uint16_t on_key() {
+    uint16_t code = ps.event.code;
+    switch (code) {
+    case 0x18:
+        select(ps.selection + 1 >= ps.lines ? 0 : int16_t(ps.selection + 1));
+        return code;
+    case 0x05:
+        select(ps.selection <= 0 ? int16_t(ps.lines > 0 ? ps.lines - 1 : 0)
+                                 : int16_t(ps.selection - 1));
+        return code;
+    case 0x01:
+        help_show();
+        return code;
+    case 0x02:
+        kb_get_byte();
+        return 27;
+    case 0x06:
+        other_file();
+        draw();
+        return code;
+    default:
+        break;
+    }
+    if (code < 0x100) {
+        for (int16_t i = 0; i < ps.lines; ++i) {
+            if (!txt_equal_nocase(char(code), lst_picker_hot_keys[i])) continue;
+            select(i);
+            paint(0xC5);
+            return 13;
+        }
+    }
+    // With no lines RETURN names no slot: it is taken as a cancel.
+    if (code == 13 && ps.lines == 0) return 27;
+    return code;
+}
+
+}  // namespace
+
+int16_t lst_picker_run(int16_t* slot, ListPickerRecord* record, int16_t mode) {
+    ps.record = record;
+    if (mode != 1) return read_file(record->file_name) == 0 ? 13 : 27;
+    ps.lines = *record->count;
+    if (ps.lines < 0) ps.lines = 0;
+    if (ps.lines > kListEntries) ps.lines = kListEntries;
+    draw();
+    if (ps.lines == 0) {
+        if (other_file() != 0) return 27;
+        draw();
+    }
+    ps.event.code = 0;
+    while (ps.event.code != 13 && ps.event.code != 27) {
+        paint(0xC5);
+        ms_show(1);
+        uint16_t code = ev_read(&ps.event);
+        ps.event.code = code == kEventMouse ? on_mouse() : on_key();
+    }
+    if (ps.event.code == 13) *slot = ps.selection;
+    ms_show(0);
+    return int16_t(ps.event.code);
+}
+
+int16_t lst_pick_slot(int16_t kind, const char* word, int16_t* slot) {
+    std::strcpy(pick_title, lst_kind_words[kind]);
+    std::strcat(pick_title, word);
+    ListSegment& seg = lst_segment();
+    pick_record = {pick_title, seg.file_name, lst_kind_extensions[kind], &seg.table.count,
+                   seg.table.titles, seg.table.programs};
+    return lst_picker_run(slot, &pick_record, 1);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "listedit_machine.h"
+
+namespace {
+
+using listedit_test::ListEditMachine;
+
+struct ListFiles : ListEditMachine {};
+
+std::string entries(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "T" + std::to_string(i) + "\r\nP" + std::to_string(i) + "\r\n";
+    return s;
+}
+
+TEST_F(ListFiles, ReadingTakesWholeEntriesOfTwoLines) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int count;
+        const char* title0;
+        std::string program0;
+        const char* title1;
+    } cases[] = {
+        {"two entries", "A\r\nP1\r\nB\r\nP2\r\n", 2, "A", "P1", "B"},
+        {"empty title", "\r\nP\r\n", 1, "", "P", ""},
+        {"last line without its end", "A\r\nP1", 1, "A", "P1", ""},
+        {"title without its program", "A\r\nP1\r\nB\r\n", 1, "A", "P1", "B"},
+        {"empty file", "", 0, "", "", ""},
+        {"23 entries", entries(23), 22, "T0", "P0", "T1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        write("LIST.KLG", c.bytes);
+        EXPECT_EQ(run({"LIST.KLG"}, kQuit), 0);
+        const ListSegment& seg = segment();
+        EXPECT_EQ(seg.table.count, c.count);
+        if (c.count > 0) {
+            EXPECT_STREQ(seg.table.titles[0], c.title0);
+            EXPECT_EQ(std::string(seg.table.programs[0]), c.program0);
+        }
+        if (c.count > 1) {
+            EXPECT_STREQ(seg.table.titles[1], c.title1);
+        }
+    }
+}
+
+TEST_F(ListFiles, ALongTitleLineIsSplitAtItsField) {
+    write("LIST.KLG", std::string(152, 'x') + "yyyy\r\n");
+    EXPECT_EQ(run({"LIST.KLG"}, kQuit), 0);
+    const ListSegment& seg = segment();
+    EXPECT_EQ(seg.table.count, 1);
+    EXPECT_EQ(std::string(seg.table.titles[0]), std::string(152, 'x'));
+    EXPECT_STREQ(seg.table.programs[0], "yyyy");
+}
+
+TEST_F(ListFiles, SaveWritesTheEntriesInUseWithCrLf) {
+    write("LIST.KLG", "A\nP1\nB\nP2\n");
+    // Overwrite the loaded file under its own name.
+    EXPECT_EQ(run({"LIST.KLG"}, std::string("key ESC\ntype S\nkey RETURN\ntype Y\n") + kQuit), 0);
+    EXPECT_EQ(read("LIST.KLG"), "A\r\nP1\r\nB\r\nP2\r\n");
+}
+
+TEST_F(ListFiles, SaveForcesTheKindsExtensionAndWritesEmptyEntries) {
+    // Started without a name the list has 22 empty entries.
+    EXPECT_EQ(run({}, std::string("key ESC\ntype W\ntype OUT\nkey RETURN\n") + kQuit), 0);
+    ASSERT_TRUE(exists("OUT.KOP"));
+    std::string want;
+    for (int i = 0; i < 44; ++i) want += "\r\n";
+    EXPECT_EQ(read("OUT.KOP"), want);
+}
+
+TEST_F(ListFiles, SaveWithCountZeroWritesAnEmptyFile) {
+    const char* script =
+        "key UP\nkey RETURN\nkey BS\nkey BS\nkey RETURN\n"
+        "key ESC\ntype S\ntype EMPTY\nkey RETURN\n";
+    EXPECT_EQ(run({}, std::string(script) + kQuit), 0);
+    ASSERT_TRUE(exists("EMPTY.KLG"));
+    EXPECT_EQ(read("EMPTY.KLG"), "");
+}
+
+TEST_F(ListFiles, OverwriteRefusedKeepsTheFile) {
+    write("LIST.KLG", "A\nP1\n");
+    EXPECT_EQ(run({"LIST.KLG"}, std::string("key ESC\ntype S\nkey RETURN\ntype N\n") + kQuit), 0);
+    EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
+}
+
+TEST_F(ListFiles, LoadOfAMissingFileShowsMessageAndKeepsTheTable) {
+    write("LIST.KLG", "A\r\nP1\r\n");
+    const char* script = "key ESC\ntype L\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\n"
+                         "key BS\nkey BS\ntype NONE\nkey RETURN\nsnap missing\nkey RETURN\n";
+    EXPECT_EQ(run({"LIST.KLG"}, std::string(script) + kQuit), 0);
+    EXPECT_EQ(segment().table.count, 1);
+    EXPECT_STREQ(segment().file_name, "NONE.KLG");
+}
+
+}  // namespace

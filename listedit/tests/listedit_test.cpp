@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "listedit_machine.h"
+
+namespace {
+
+using listedit_test::ListEditMachine;
+using listedit_test::video_setup;
+
+std::string script(const std::string& steps) { return steps + ListEditMachine::kQuit; }
+bool has(const std::string& row, const std::string& text) {
+    return row.find(text) != std::string::npos;
+}
+
+struct ListEdit : ListEditMachine {};
+
+TEST_F(ListEdit, StartsWithAnEmptyEntryAndTwentyTwoSlots) {
+    EXPECT_EQ(run({}, script("snap start\n")), 0);
+    auto rows = snap("start");
+    EXPECT_TRUE(has(rows[0], "<KAVRO.EXE用一覧ファイルエディタ ver1.0>"));
+    EXPECT_TRUE(has(rows[4], " 一覧データ設定 "));
+    EXPECT_TRUE(has(rows[6], "<タイトル>"));
+    EXPECT_EQ(rows[7].substr(2, 78), "[" + std::string(76, ' ') + "]");
+    EXPECT_TRUE(has(rows[9], "<実行ファイル名>"));
+    EXPECT_TRUE(has(rows[12], "<最大データ数>"));
+    EXPECT_EQ(rows[13].substr(2, 4), "[22]");
+    EXPECT_TRUE(has(rows[17], " 一覧ファイル名 "));
+    EXPECT_TRUE(has(rows[20], " 選択番号 "));
+    EXPECT_EQ(rows[21].substr(2, 6), "No.001");
+    EXPECT_EQ(segment().table.count, 22);
+    EXPECT_STREQ(segment().file_name, "");
+}
+
+TEST_F(ListEdit, ArrowsMoveBetweenTheFieldsAndWrap) {
+    struct Case {
+        const char* what;
+        const char* keys;  // then RETURN edits the field reached
+        int row;
+    } cases[] = {
+        {"up from the title reaches the count", "key UP\n", 13},
+        {"down from the count reaches the title", "key UP\nkey DOWN\n", 7},
+        {"down twice reaches the count", "key DOWN\nkey DOWN\n", 13},
+        {"down once reaches the program", "key DOWN\n", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        // In the count field BS leaves 2 and the 3 (making 23) is refused: "[ 2]"; in a
+        // text field the typed 3 is the text.
+        EXPECT_EQ(run({}, script(std::string(c.keys) + "key RETURN\nkey BS\ntype 3\nkey RETURN\n"
+                                                     "snap after\n")),
+                  0);
+        auto rows = snap("after");
+        for (int row : {7, 10}) {
+            EXPECT_EQ(rows[row].substr(3, 1), row == c.row ? "3" : " ") << row;
+        }
+        EXPECT_EQ(rows[13].substr(2, 4), c.row == 13 ? "[ 2]" : "[22]");
+    }
+}
+
+TEST_F(ListEdit, CountAcceptsOnlyZeroToTwentyTwo) {
+    // 2 shown, then 5 would make 25: refused, 2 stays.
+    EXPECT_EQ(run({}, script("key UP\nkey RETURN\nkey BS\ntype 5\nkey RETURN\n")), 0);
+    EXPECT_EQ(segment().table.count, 2);
+}
+
+TEST_F(ListEdit, EscInsideAFieldKeepsItsTextAndOpensNoMenu) {
+    EXPECT_EQ(run({}, script("key RETURN\ntype ABC\nkey RETURN\nkey RETURN\ntype X\nkey ESC\n"
+                             "snap kept\n")),
+              0);
+    auto rows = snap("kept");
+    EXPECT_EQ(rows[7].substr(3, 4), "ABC ");
+    EXPECT_FALSE(has(rows[5], "一覧データ編集"));
+}
+
+TEST_F(ListEdit, ClicksSelectAndEditAndTheRightButtonOpensTheMenu) {
+    // The count's digits are columns 3-4 of row 13: pixel (28, 13 * 16 + 8).
+    EXPECT_EQ(run({}, script("move 28 216\nclick left\nkey BS\nkey BS\ntype 7\nkey RETURN\n"
+                             "move 300 380\nclick right\nsnap menu\nkey ESC\n")),
+              0);
+    EXPECT_EQ(segment().table.count, 7);
+    std::string all;
+    for (const std::string& row : snap("menu")) all += row;
+    EXPECT_TRUE(has(all, "一覧データ編集"));
+}
+
+TEST_F(ListEdit, ANameWithoutListTakesTheFirstKnownKindTheListingShows) {
+    write("LIST.KOP", "O\r\nOP\r\n");
+    write("LIST.TXT", "X\r\nXP\r\n");
+    EXPECT_EQ(run({"LIST"}, script("snap named\n")), 0);
+    EXPECT_STREQ(segment().file_name, "LIST.KOP");
+    EXPECT_EQ(segment().table.count, 1);
+    EXPECT_STREQ(segment().table.titles[0], "O");
+    EXPECT_TRUE(has(snap("named")[18], "LIST.KOP"));
+}
+
+TEST_F(ListEdit, ANameOfNoKnownKindIsReadAsAnyList) {
+    write("LIST.TXT", "X\r\nXP\r\n");
+    EXPECT_EQ(run({"LIST"}, script("")), 0);
+    EXPECT_STREQ(segment().file_name, "LIST.TXT");
+    EXPECT_STREQ(segment().table.programs[0], "XP");
+}
+
+TEST_F(ListEdit, ANameWithNothingBehindItShowsTheMissingFileMessage) {
+    EXPECT_EQ(run({"LIST"}, script("snap message\nkey RETURN\n")), 0);
+    std::string all;
+    for (const std::string& row : snap("message")) all += row;
+    EXPECT_TRUE(has(all, "ファイルがありません"));
+    EXPECT_EQ(segment().table.count, 22);
+}
+
+TEST_F(ListEdit, ADirectoryArgumentOpensTheLoadPromptWithIt) {
+    EXPECT_EQ(run({"A:\\"}, script("snap prompt\nkey ESC\n")), 0);
+    auto rows = snap("prompt");
+    EXPECT_TRUE(has(rows[10], "<一覧ファイル名>"));
+    EXPECT_EQ(rows[11].substr(1, 4), "A:\\ ");
+}
+
+TEST_F(ListEdit, StartUpFailuresEndWithStatusOneAndTheirMessage) {
+    struct Case {
+        bool ginit_fails;
+        bool mouse;
+        const char* message;
+    } cases[] = {
+        {true, true, "グラフィックを初期化できません."},
+        {false, false, "マウスを初期化できません."},
+    };
+    for (const Case& c : cases) {
+        fresh_machine();
+        out.clear();
+        video_setup.ginit_fails = c.ginit_fails;
+        video_setup.mouse = c.mouse;
+        EXPECT_EQ(run({}, ""), 1);
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    }
+}
+
+struct Picker : ListEditMachine {
+    void SetUp() override { write("LIST.KLG", "A\r\nP1\r\nB\r\nP2\r\nC\r\nP3\r\n"); }
+};
+
+TEST_F(Picker, HotKeysChooseLinesInEitherCase) {
+    struct Case {
+        const char* keys;
+        int slot;  // -1: cancelled
+    } cases[] = {
+        {"type 1\n", 1},
+        {"type 2\n", 2},
+        {"key DOWN\nkey RETURN\n", 1},
+        {"key UP\nkey RETURN\n", 2},
+        {"key DOWN\nkey DOWN\nkey DOWN\nkey RETURN\n", 0},
+        {"type K\nkey ESC\n", -1},
+        {"key F1\n", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        fresh_machine();
+        SetUp();
+        EXPECT_EQ(run({"LIST.KLG"}, script(std::string("key ESC\ntype G\n") + c.keys +
+                                           "snap main\n")),
+                  0);
+        auto rows = snap("main");
+        const char* titles[] = {"A", "B", "C"};
+        const char* programs[] = {"P1", "P2", "P3"};
+        int shown = c.slot < 0 ? 0 : c.slot;
+        EXPECT_EQ(rows[21].substr(2, 6), "No.00" + std::to_string(shown + 1));
+        EXPECT_EQ(rows[7].substr(3, 2), c.slot < 0 ? "  " : std::string(titles[shown]) + " ");
+        EXPECT_EQ(rows[10].substr(3, 3), c.slot < 0 ? "   " : std::string(programs[shown]) + " ");
+    }
+}
+
+TEST_F(Picker, ShowsTheTitlesWithHotKeysAndTheFileName) {
+    EXPECT_EQ(run({"LIST.KLG"}, script("key ESC\ntype G\nsnap picker\nkey ESC\n")), 0);
+    auto rows = snap("picker");
+    EXPECT_TRUE(has(rows[0], "言語変換一覧読み込み"));
+    EXPECT_EQ(rows[1].substr(1, 3), "0 A");
+    EXPECT_EQ(rows[3].substr(1, 3), "2 C");
+    EXPECT_EQ(rows[4].substr(1, 3), "   ");
+    EXPECT_EQ(rows[23].substr(1, 13), "FILE:LIST.KLG");
+}
+
+TEST_F(Picker, LastHotKeyOfAFullListInLowerCase) {
+    std::string bytes;
+    for (int i = 0; i < 22; ++i) bytes += "T" + std::to_string(i) + "\r\nP\r\n";
+    write("LIST.KLG", bytes);
+    EXPECT_EQ(run({"LIST.KLG"}, script("key ESC\ntype G\ntype l\nsnap main\n")), 0);
+    auto rows = snap("main");
+    EXPECT_EQ(rows[21].substr(2, 6), "No.022");
+    EXPECT_EQ(rows[7].substr(3, 4), "T21 ");
+}
+
+TEST_F(Picker, DataSetStoresTheCurrentEntryIntoTheChosenSlot) {
+    EXPECT_EQ(run({"LIST.KLG"}, script("key RETURN\ntype NEW\nkey RETURN\nkey DOWN\nkey RETURN\n"
+                                       "type RUN.EXE\nkey RETURN\nkey ESC\ntype P\ntype 1\n"
+                                       "key ESC\ntype S\nkey RETURN\ntype Y\n")),
+              0);
+    EXPECT_EQ(read("LIST.KLG"), "A\r\nP1\r\nNEW\r\nRUN.EXE\r\nC\r\nP3\r\n");
+}
+
+TEST_F(Picker, AnEmptyListAsksForAFileAtOnceAndCancelEndsTheCommand) {
+    write("EMPTY.KLG", "");
+    EXPECT_EQ(run({"EMPTY.KLG"}, script("key ESC\ntype G\nsnap ask\nkey ESC\nsnap main\n")), 0);
+    EXPECT_EQ(snap("ask")[23].substr(1, 5), "FILE:");
+    EXPECT_EQ(segment().table.count, 0);
+    EXPECT_EQ(snap("main")[21].substr(2, 6), "No.001");
+}
+
+TEST_F(Picker, InsLoadsAnotherFileIntoTheEditedList) {
+    write("OTHER.KLG", "Z\r\nPZ\r\n");
+    std::string bs8;
+    for (int i = 0; i < 8; ++i) bs8 += "key BS\n";
+    const std::string keys =
+        "key ESC\ntype G\nkey INS\n" + bs8 + "type OTHER.KLG\nkey RETURN\nsnap reloaded\nkey ESC\n"
+        "snap main\n";
+    EXPECT_EQ(run({"LIST.KLG"}, script(keys)), 0);
+    EXPECT_EQ(snap("reloaded")[1].substr(1, 3), "0 Z");
+    EXPECT_EQ(segment().table.count, 1);
+    EXPECT_TRUE(has(snap("main")[18], "OTHER.KLG"));
+}
+
+}  // namespace
