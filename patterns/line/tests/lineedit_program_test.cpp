@@ -77,3 +77,25 @@ TEST_F(LineProgram, SaveRefusedAtTheOverwriteQuestionWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on the value digits opens the hex entry; the value, put into pattern 0 by Data
+// Set, is saved in the text form under the name typed at the prompt.
+TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {
+    write_patterns("LINES.KLP");
+    std::string script = "move 484 212\n";
+    for (int i = 0; i < 8; ++i) script += "wait 1\n";
+    script +=
+        "click left\ntype 0f0f\nkey RETURN\n"
+        "key ESC\ntype P\nkey RETURN\n"
+        "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"LINES"}, script), 0);
+    std::ifstream f(dir / "OUT.TXT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_EQ(text.size(), 600u);
+    EXPECT_EQ(text.substr(0, 12), "0F0F\r\n0101\r\n");
+}
+
+}  // namespace
