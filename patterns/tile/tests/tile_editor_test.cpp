@@ -233,6 +233,30 @@ TEST_F(TileEditor, ByteFramesAreLetteredByPlane) {
     EXPECT_NE(px(108 + 16 * 4 + 4, 277), 7);
 }
 
+TEST_F(TileEditor, SixteenColoursShowTwoPaletteColumns) {
+    gr_set_colours(7, 0, 0, 2);
+    tile_reset();
+    draw();
+    EXPECT_EQ(tile_state.planes, 4);
+    EXPECT_EQ(tile_state.last_palette_column, 1);
+    EXPECT_EQ(px(344, 56 + 24 * 4 + 12), 12);  // swatch of colour 12
+    // The label of colour 12, selected: a white box from x 360 to 373, digits 1 and 2.
+    tile_draw_palette_label(12, 1);
+    const int y = 64 + 24 * 4;
+    EXPECT_EQ(px(360, y - 1), 7);
+    EXPECT_EQ(px(373, y - 1), 7);
+    EXPECT_EQ(px(374, y - 1), 1);
+    EXPECT_EQ(px(359, y - 1), 1);
+    EXPECT_EQ(px(363, y), 1);  // top of the digit 1 (0x10)
+    EXPECT_EQ(px(367, y), 1);  // top of the digit 2 (0x3C) at x 365
+    // GRPH RIGHT now reaches column 1: colour 8 + row.
+    key(kKeyRight, 0, 1);
+    EXPECT_EQ(tile_state.colour, 15);
+    // Painting keeps the intensity bit in four planes.
+    key(' ');
+    EXPECT_EQ(hex_text(4), "80808080");
+}
+
 TEST_F(TileEditor, DataGetBoundsTheSlotLength) {
     struct Case {
         int16_t stored, length, last_row;

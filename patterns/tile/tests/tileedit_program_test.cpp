@@ -1,0 +1,75 @@
+// tileedit as a whole program on the machine (sixteen-colour board, four planes): the
+// command line, painting, Data Set and the files the Save commands leave.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "patterns/tile/tile_editor.h"
+#include "pc98/machine.h"
+#include "pc98/runner.h"
+#include "pc98/video/attach.h"
+#include "platform/events.h"
+#include "platform/mouse.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TileProgram : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "tileeditXXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int run(std::vector<std::string> args, const std::string& script) {
+        pc98::MachineConfig cfg;
+        cfg.drive_roots[0] = dir.string();
+        cfg.host_cwd = dir.string();
+        pc98::Machine m(cfg);
+        ms_state = kMouseStartState;
+        for (int16_t& s : ev_last_shifts) s = 0;
+        return pc98::run_in_machine(m, {"TILEEDIT", tile_main, pc98::video::attach}, std::move(args),
+                                    script);
+    }
+    // Tile k: 8 bytes of k.
+    void write_tiles(const char* name) {
+        std::ofstream f(dir / name, std::ios::binary);
+        for (int k = 0; k < 100; ++k) f.put(8).put(0);
+        for (int k = 0; k < 100; ++k)
+            for (int i = 0; i < 32; ++i) f.put(char(i < 8 ? k : 0));
+    }
+    std::string file(const char* name) {
+        std::ifstream f(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+};
+
+// The argument is read at once; the painted cell goes to slot 0 by Data Set and is saved
+// over the file in the raw form and under a typed name in the text form.
+TEST_F(TileProgram, PaintDataSetAndBothSaves) {
+    write_tiles("TILES.KTP");
+    const char* script =
+        "key SPACE\n"
+        "key ESC\ntype P\nkey RETURN\n"
+        "key ESC\ntype S\nkey RETURN\ntype Y\n"
+        "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"TILES"}, script), 0);
+    const std::string raw = file("TILES.KTP");
+    ASSERT_EQ(raw.size(), 3400u);
+    EXPECT_EQ(raw.substr(0, 4), std::string("\x04\x00\x08\x00", 4));
+    EXPECT_EQ(raw.substr(200, 5), std::string("\x80\x80\x80\x00\x00", 5));
+    EXPECT_EQ(raw.substr(232, 8), std::string(8, '\x01'));
+    const std::string text = file("OUT.TXT");
+    EXPECT_EQ(text.substr(0, 19), "0004:80,80,80,00\r\n0");
+    EXPECT_EQ(text.substr(18, 30), "0008:01,01,01,01,01,01,01,01\r\n");
+}
+
+}  // namespace
