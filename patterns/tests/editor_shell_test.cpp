@@ -189,6 +189,17 @@ TEST_F(EditorShellTest, EscapeInThePromptLeavesEverythingAlone) {
     EXPECT_EQ(tile_modified, 1);
 }
 
+TEST_F(EditorShellTest, BlankNameBrowsesTheEditorsFilesAndEscapeReadsNothing) {
+    std::ofstream(root + "/ONE.KTP") << "x";
+    std::ofstream(root + "/TWO.KLP") << "x";
+    EXPECT_EQ(run({}, "key ESC\nkey L\nkey RETURN\nsnap browser\nkey ESC\nkey ESC\n" + std::string(kQuit)),
+              0);
+    const std::string screen = snap("browser");
+    EXPECT_NE(screen.find("ONE"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("TWO"), std::string::npos) << "only the editor's kind: " << screen;
+    EXPECT_TRUE(calls.reads.empty());
+}
+
 TEST_F(EditorShellTest, SaveAsksBeforeOverwriting) {
     std::ofstream(root + "/OLD.KTP") << "x";
     EXPECT_EQ(run({}, "key ESC\nkey P\nkey ESC\nkey S\ntype old\nkey RETURN\ntype N\n" +
