@@ -257,6 +257,44 @@ TEST_F(TileEditor, SixteenColoursShowTwoPaletteColumns) {
     EXPECT_EQ(hex_text(4), "80808080");
 }
 
+TEST_F(TileEditor, ColourModeCommandKeepsThePattern) {
+    gr_set_colours(7, 0, 0, 2);
+    tile_reset();
+    tile_state.length = 8;
+    tile_state.last_row = 1;
+    tile_state.grid[1][1] = 9;
+    tile_state.palette_column = 1;
+    tile_state.palette_row = 2;
+    tile_state.colour = 10;
+    run("type 0\nkey RETURN", [] {
+        tile_select_colour_mode();
+        return 0;
+    });
+    EXPECT_EQ(tile_state.colour_mode, 0);
+    EXPECT_EQ(tile_state.planes, 3);
+    EXPECT_EQ(tile_state.colours, 8);
+    EXPECT_EQ(tile_state.last_palette_column, 0);
+    EXPECT_EQ(tile_state.palette_column, 0);
+    EXPECT_EQ(tile_state.palette_row, 7);
+    EXPECT_EQ(tile_state.colour, 7);
+    EXPECT_EQ(tile_state.length, 8);
+    EXPECT_EQ(tile_state.last_row, 1);
+    EXPECT_EQ(tile_state.grid[1][1], 9);
+}
+
+TEST_F(TileEditor, ColourModeCommandWithoutTheBoardOnlyTellsSo) {
+    const pc98::FarPtr caps(pc98::layout::kBiosWorkSeg, pc98::layout::kDisplayCapOff);
+    pc98::pokeb(caps, 0);
+    ASSERT_EQ(gr_has_16_colours(), 0);
+    run("key RETURN", [] {
+        tile_select_colour_mode();
+        return 0;
+    });
+    EXPECT_TRUE(screen().find("この機能は使えません") != std::string::npos);
+    EXPECT_EQ(tile_state.colour_mode, 0);
+    EXPECT_EQ(tile_state.planes, 3);
+}
+
 TEST_F(TileEditor, DataGetBoundsTheSlotLength) {
     struct Case {
         int16_t stored, length, last_row;
