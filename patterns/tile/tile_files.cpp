@@ -73,11 +73,14 @@ int16_t tile_write_text(const char* name, const int16_t* lengths, const uint8_t 
     crt::FILE* f = crt::fopen(name, "wt");
     if (!f) return fail(nullptr, kMsgNoFile);
     for (int slot = 0; slot < kPatternCount; ++slot) {
-        char head[16];
-        std::snprintf(head, sizeof head, "%04d:", lengths[slot]);
-        if (crt::fwrite(head, 1, 5, f) != 5) return fail(f, kMsgWriteError);
+        // A raw file may carry any length: the record holds the items actually written,
+        // so that its four digits always fit and the reader finds the next record.
         int16_t length = lengths[slot] > kTileBytes ? int16_t(kTileBytes) : lengths[slot];
-        if (length <= 0) {
+        if (length < 0) length = 0;
+        char head[16];
+        std::snprintf(head, sizeof head, "%04d:", length);
+        if (crt::fwrite(head, 1, 5, f) != 5) return fail(f, kMsgWriteError);
+        if (length == 0) {
             if (crt::fputc('\n', f) == EOF) return fail(f, kMsgWriteError);
             continue;
         }
@@ -102,7 +105,7 @@ int16_t tile_read_text(const char* name, int16_t* lengths, uint8_t (*tiles)[kTil
         if (crt::fread(head, 1, 5, f) != 5) return fail(f, kMsgReadError);
         head[4] = '\0';
         int16_t length = parse_length(head);
-        if (length == 0) {
+        if (length <= 0) {
             skip_empty_record_end(f);
             continue;
         }

@@ -101,11 +101,13 @@ TEST_F(TileFiles, TextRecordsAreHexItemsWithCrLf) {
 TEST_F(TileFiles, TextFileWithEmptySlotsReadsBack) {
     // Every eleventh slot empty, the others 3 to 30 bytes long.
     for (int k = 0; k < kPatternCount; ++k) set.tile_lengths[k] = int16_t(k % 11 * 3);
+    set.tile_lengths[22] = -1000;  // lengths a raw file may carry: empty, and full
+    set.tile_lengths[44] = 20000;
     ASSERT_EQ(write(tile_write_text, "T.KTX"), 0);
     PatternSet back{};
     ASSERT_EQ(call(tile_read_text, "T.KTX", &back), 0);
     for (int k = 0; k < kPatternCount; ++k) {
-        int16_t length = int16_t(k % 11 * 3);
+        int16_t length = k == 44 ? int16_t(32) : int16_t(k % 11 * 3);
         EXPECT_EQ(back.tile_lengths[k], length) << k;
         for (int i = 0; i < length; ++i) ASSERT_EQ(back.tiles[k][i], uint8_t(k + i)) << k << " " << i;
     }
