@@ -3,6 +3,10 @@
 #include <string>
 
 #include "listedit_machine.h"
+#include "pc98/video/display.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
 
 namespace {
 
@@ -31,6 +35,58 @@ TEST_F(ListEdit, StartsWithAnEmptyEntryAndTwentyTwoSlots) {
     EXPECT_EQ(rows[21].substr(2, 6), "No.001");
     EXPECT_EQ(segment().table.count, 22);
     EXPECT_STREQ(segment().file_name, "");
+}
+
+// The screen drawn in a machine with the layers the program starts; the graphics planes
+// are read before any shut-down clears them.
+TEST(ListEditScreen, PanelsAreFilledWithTheBlueHatchOnEitherBoard) {
+    for (bool board16 : {true, false}) {
+        SCOPED_TRACE(board16 ? "16 colours" : "8 colours");
+        pc98::Machine m{pc98::MachineConfig{}};
+        pc98::MachineScope scope(m);
+        pc98::video::GraphicsOptions options;
+        options.board16 = board16;
+        pc98::video::install_graphics(m, nullptr, options);
+        pc98::video::install_mouse(m, true);
+        ms_state = kMouseStartState;
+        tv_init();
+        ASSERT_EQ(gr_init(), 0);
+        gr_set_screen(3, 0, 0, 1);
+        gr_set_colours(7, 0, 0, board16 ? 2 : 0);
+        ASSERT_EQ(ms_init(), 0);
+        lst_draw_screen();
+        auto* gm = m.find<pc98::video::GraphicsMemory>();
+        ASSERT_NE(gm, nullptr);
+        // Rows of the two panels and of the gaps around them.
+        for (int y : {20, 24, 25, 26, 27, 140, 255, 258, 264, 300, 359, 364}) {
+            bool inside = (y >= 24 && y <= 256) || (y >= 264 && y <= 360);
+            uint8_t blue = gm->plane(0, 0)[y * 80 + 40];
+            uint8_t next = gm->plane(0, 0)[(y + 1) * 80 + 40];
+            if (inside) {
+                EXPECT_TRUE(blue == 0x11 || blue == 0x22 || blue == 0x44 || blue == 0x88) << y;
+                EXPECT_EQ(next, uint8_t(blue == 0x88 ? 0x11 : blue << 1)) << y;
+            } else {
+                EXPECT_EQ(blue, 0) << y;
+            }
+            for (int p = 1; p < (board16 ? 4 : 3); ++p)
+                EXPECT_EQ(gm->plane(0, p)[y * 80 + 40], 0) << y << " plane " << p;
+        }
+        ms_term();
+        gr_term();
+        tv_term();
+    }
+}
+
+TEST_F(ListEdit, AnEmptyAnswerBrowsesTheKindsListsHere) {
+    write("ONE.KOP", "");
+    write("TWO.KLG", "");
+    EXPECT_EQ(run({}, script("key ESC\ntype R\nkey RETURN\nsnap browser\nkey ESC\nsnap path\nkey ESC\n")), 0);
+    std::string all;
+    for (const std::string& row : snap("browser")) all += row + "\n";
+    // The browser's path field holds the pattern of the kind's lists here.
+    EXPECT_EQ(snap("path")[1].substr(1, 9), "A:\\*.KOP ");
+    EXPECT_TRUE(has(all, "ONE.KOP")) << all;
+    EXPECT_FALSE(has(all, "TWO.KLG")) << all;
 }
 
 TEST_F(ListEdit, ArrowsMoveBetweenTheFieldsAndWrap) {
