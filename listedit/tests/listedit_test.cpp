@@ -209,6 +209,9 @@ TEST_F(Picker, HotKeysChooseLinesInEitherCase) {
         {"key DOWN\nkey DOWN\nkey DOWN\nkey RETURN\n", 0},
         {"type K\nkey ESC\n", -1},
         {"key F1\n", -1},
+        // The pointer rests on the third title, then the left button takes it.
+        {"move 100 56\nwait 2\nclick left\n", 2},
+        {"move 100 56\nwait 2\nclick right\n", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
