@@ -36,7 +36,8 @@ struct TileEditorState {
     int16_t last_palette_column;
     int16_t colour;          // current colour: palette column x 8 + row
     int16_t focus;
-    NumericField length_field;
+    // On a four-byte boundary: the field's code reads its 32-bit range words in place.
+    alignas(4) NumericField length_field;
 };
 
 extern TileEditorState tile_state;
