@@ -50,8 +50,10 @@ void column_limits(int32_t* lo, int32_t* hi) {
 int16_t clamped_start(int16_t value) {
     int32_t lo, hi;
     column_limits(&lo, &hi);
-    lo = std::max(lo, st.field->min);
-    hi = std::min(hi, st.field->max);
+    // By value: the packed record's fields need not sit on their natural alignment.
+    const int32_t field_min = st.field->min, field_max = st.field->max;
+    lo = std::max(lo, field_min);
+    hi = std::min(hi, field_max);
     int32_t n = number_of(value);
     if (n > hi) n = hi;
     if (n < lo) n = lo;
