@@ -13,17 +13,12 @@
 #include "platform/paths.h"
 #include "platform/text_screen.h"
 #include "screendata/sd_reader.h"
+#include "toolkit/startup_texts.h"
 
 namespace {
 
 constexpr int kStartFailed = 1;
 
-const char kGraphicsFailed[] =
-    "\x83O\x83\x89\x83t\x83" "B\x83" "b\x83N\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82"
-    "\xDC\x82\xB9\x82\xF1.\n\r";  // グラフィックを初期化できません.
-const char kMouseFailed[] =
-    "\x83}\x83" "E\x83X\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1"
-    ".\n\r";  // マウスを初期化できません.
 
 // The default settings file: KAVRO.CFG in the program's own directory. A program path
 // that does not fit the image's path is not taken; the name then stands alone.
@@ -43,7 +38,7 @@ int16_t set_up_graphics() {
 int graphics_failed(bool started) {
     if (started) gr_term();
     tv_term();
-    pc98::crt::printf("%s", kGraphicsFailed);
+    pc98::crt::printf("%s", kStartGraphicsFailed);
     return kStartFailed;
 }
 
@@ -81,7 +76,7 @@ int cus_main(int argc, char** argv) {
     if (ms_init() != 0) {
         gr_term();
         tv_term();
-        pc98::crt::printf("%s", kMouseFailed);
+        pc98::crt::printf("%s", kStartMouseFailed);
         return kStartFailed;
     }
     ms_set_cursor_drawer(ms_xor_cursor);

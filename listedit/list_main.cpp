@@ -10,17 +10,12 @@
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/text_screen.h"
+#include "toolkit/startup_texts.h"
 
 namespace {
 
 constexpr int kStartFailed = 1;
 
-const char kGraphicsFailed[] =
-    "\x83O\x83\x89\x83t\x83" "B\x83" "b\x83N\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82"
-    "\xDC\x82\xB9\x82\xF1.\n\r";  // グラフィックを初期化できません.
-const char kMouseFailed[] =
-    "\x83}\x83" "E\x83X\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1"
-    ".\n\r";  // マウスを初期化できません.
 
 // The menu's items in order.
 enum : int16_t { kGet, kSet, kLangLoad, kLangSave, kOptLoad, kOptSave, kQuit };
@@ -115,13 +110,13 @@ int lst_main(int argc, char** argv) {
     tv_show_cursor(0);
     if (start_graphics() != 0) {
         tv_term();
-        pc98::crt::printf("%s", kGraphicsFailed);
+        pc98::crt::printf("%s", kStartGraphicsFailed);
         return kStartFailed;
     }
     if (ms_init() != 0) {
         gr_term();
         tv_term();
-        pc98::crt::printf("%s", kMouseFailed);
+        pc98::crt::printf("%s", kStartMouseFailed);
         return kStartFailed;
     }
     set_up_input();

@@ -18,6 +18,7 @@
 #include "toolkit/line_field.h"
 #include "toolkit/message_box.h"
 #include "toolkit/option_list.h"
+#include "toolkit/startup_texts.h"
 #include "toolkit/windows.h"
 
 EventRecord tile_event;
@@ -31,12 +32,6 @@ constexpr int16_t kPathMax = 256;
 constexpr uint16_t kOpenBeep = 0x5FFF;
 constexpr int16_t kAnswerYes = 89;
 
-const char kGraphicsFailed[] =
-    "\x83O\x83\x89\x83t\x83" "B\x83" "b\x83N\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82"
-    "\xDC\x82\xB9\x82\xF1.\n\r";  // グラフィックを初期化できません.
-const char kMouseFailed[] =
-    "\x83}\x83" "E\x83X\x82\xF0\x8F\x89\x8A\xFA\x89\xBB\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1"
-    ".\n\r";  // マウスを初期化できません.
 const char kPromptTitle[] = "<%s\x96\xBC>";  // "<%s名>"
 
 const char* const kColourModeNames[3] = {
@@ -54,7 +49,7 @@ int start_devices() {
     tv_show_cursor(0);
     if (gr_init() != 0) {
         tv_term();
-        pc98::crt::printf("%s", kGraphicsFailed);
+        pc98::crt::printf("%s", kStartGraphicsFailed);
         return kStartFailed;
     }
     gr_set_screen(3, 0, 0, 1);
@@ -63,7 +58,7 @@ int start_devices() {
     if (ms_init() != 0) {
         gr_term();
         tv_term();
-        pc98::crt::printf("%s", kMouseFailed);
+        pc98::crt::printf("%s", kStartMouseFailed);
         return kStartFailed;
     }
     ecur_reset();
