@@ -32,10 +32,11 @@ int16_t parse_length(const char* text) {
     return int16_t(negative ? -value : value);
 }
 
-// A length read from a text record, brought to the plane count at least and 32 at most.
-int16_t bounded_length(int16_t length) {
-    if (length < tile_state.planes) return tile_state.planes;
-    return length > kTileBytes ? int16_t(kTileBytes) : length;
+// The length a non-empty record gives its slot: at least the plane count, so that every
+// loaded pattern has a row (the bytes raised into stay 0), and at most 32.
+int16_t bounded_length(int16_t count, int16_t planes) {
+    if (count < planes) return planes;
+    return count > kTileBytes ? int16_t(kTileBytes) : count;
 }
 
 // An empty slot's record is "0000:" and a line end; a record without the line end (as
@@ -43,6 +44,40 @@ int16_t bounded_length(int16_t length) {
 void skip_empty_record_end(crt::FILE* f) {
     int c = crt::fgetc(f);
     if (c != '\n' && c != EOF) crt::ungetc(c, f);
+}
+
+// One item: two digits and the character after them, the comma or the line end. Only the
+// file's very last item may go without its line end. False on a short read.
+bool read_item(crt::FILE* f, uint8_t* byte, bool last_in_file) {
+    char digits[2];
+    if (crt::fread(digits, 1, 2, f) != 2) return false;
+    tile_hex_to_byte(digits, byte);
+    return crt::fgetc(f) != EOF || last_in_file;
+}
+
+// The 100 records into lengths and tiles, both cleared first. A record's items are exactly
+// the number its digits give, so the next record is found wherever that number lies; the
+// first 32 are kept. False on a short read, with the slots before it read.
+bool read_text_records(crt::FILE* f, int16_t* lengths, uint8_t (*tiles)[kTileBytes], int16_t planes) {
+    std::memset(lengths, 0, kLengthBytes);
+    std::memset(tiles, 0, kTileAreaBytes);
+    for (int slot = 0; slot < kPatternCount; ++slot) {
+        char head[6] = {};
+        if (crt::fread(head, 1, 5, f) != 5) return false;
+        head[4] = '\0';
+        const int16_t count = parse_length(head);
+        if (count <= 0) {
+            skip_empty_record_end(f);
+            continue;
+        }
+        for (int16_t i = 0; i < count; ++i) {
+            uint8_t byte = 0;
+            if (!read_item(f, &byte, slot == kPatternCount - 1 && i == count - 1)) return false;
+            if (i < kTileBytes) tiles[slot][i] = byte;
+        }
+        lengths[slot] = bounded_length(count, planes);
+    }
+    return true;
 }
 
 }  // namespace
@@ -98,25 +133,7 @@ int16_t tile_write_text(const char* name, const int16_t* lengths, const uint8_t 
 int16_t tile_read_text(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]) {
     crt::FILE* f = crt::fopen(name, "rt");
     if (!f) return fail(nullptr, kMsgNoFile);
-    std::memset(lengths, 0, kLengthBytes);
-    std::memset(tiles, 0, kTileAreaBytes);
-    for (int slot = 0; slot < kPatternCount; ++slot) {
-        char head[6] = {};
-        if (crt::fread(head, 1, 5, f) != 5) return fail(f, kMsgReadError);
-        head[4] = '\0';
-        int16_t length = parse_length(head);
-        if (length <= 0) {
-            skip_empty_record_end(f);
-            continue;
-        }
-        length = bounded_length(length);
-        lengths[slot] = length;
-        for (int16_t i = 0; i < length; ++i) {
-            char item[3];
-            if (crt::fread(item, 1, 3, f) != 3) return fail(f, kMsgReadError);
-            tile_hex_to_byte(item, &tiles[slot][i]);
-        }
-    }
+    if (!read_text_records(f, lengths, tiles, tile_state.planes)) return fail(f, kMsgReadError);
     crt::fclose(f);
     return 0;
 }

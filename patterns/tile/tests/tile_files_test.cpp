@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -98,46 +100,114 @@ TEST_F(TileFiles, TextRecordsAreHexItemsWithCrLf) {
     EXPECT_EQ(text.substr(126, 7), "0000:\r\n");
 }
 
-TEST_F(TileFiles, TextFileWithEmptySlotsReadsBack) {
-    // Every eleventh slot empty, the others 3 to 30 bytes long.
-    for (int k = 0; k < kPatternCount; ++k) set.tile_lengths[k] = int16_t(k % 11 * 3);
-    set.tile_lengths[22] = -1000;  // lengths a raw file may carry: empty, and full
-    set.tile_lengths[44] = 20000;
-    ASSERT_EQ(write(tile_write_text, "T.KTX"), 0);
-    PatternSet back{};
-    ASSERT_EQ(call(tile_read_text, "T.KTX", &back), 0);
+// Raw file, raw reader, text writer, text reader, raw writer: the lengths a raw file may
+// carry in every slot, every byte of the final file as expected. The bytes beyond a
+// length, carried in the raw form, are not in the text form and come back 0.
+TEST_F(TileFiles, RawTextRawRoundTripsEveryLength) {
+    const int16_t lengths[] = {-1, 0, 1, 2, 3, 4, 31, 32, 33, 32767};
+    constexpr int kKinds = int(sizeof lengths / sizeof lengths[0]);
     for (int k = 0; k < kPatternCount; ++k) {
-        int16_t length = k == 44 ? int16_t(32) : int16_t(k % 11 * 3);
-        EXPECT_EQ(back.tile_lengths[k], length) << k;
-        for (int i = 0; i < length; ++i) ASSERT_EQ(back.tiles[k][i], uint8_t(k + i)) << k << " " << i;
+        set.tile_lengths[k] = lengths[k % kKinds];
+        for (int i = 0; i < kTileBytes; ++i) set.tiles[k][i] = uint8_t(0x80 | (k + i));
+    }
+    for (int16_t planes : {int16_t(3), int16_t(4)}) {
+        tile_state.planes = planes;
+        PatternSet expected{};
+        for (int k = 0; k < kPatternCount; ++k) {
+            const int written = std::clamp(int(set.tile_lengths[k]), 0, int(kTileBytes));
+            expected.tile_lengths[k] = int16_t(written == 0 ? 0 : std::max(written, int(planes)));
+            for (int i = 0; i < written; ++i) expected.tiles[k][i] = set.tiles[k][i];
+        }
+        PatternSet raw{}, text{};
+        ASSERT_EQ(write(tile_write_raw, "A.KTP"), 0);
+        ASSERT_EQ(call(tile_read_raw, "A.KTP", &raw), 0);
+        ASSERT_EQ(run("", [&] { return int(tile_write_text("T.KTX", raw.tile_lengths, raw.tiles)); }), 0);
+        ASSERT_EQ(call(tile_read_text, "T.KTX", &text), 0) << planes;
+        ASSERT_EQ(run("", [&] { return int(tile_write_raw("B.KTP", text.tile_lengths, text.tiles)); }), 0);
+        const std::string bytes = host_file("B.KTP");
+        ASSERT_EQ(bytes.size(), 3400u);
+        for (int k = 0; k < kPatternCount; ++k) {
+            EXPECT_EQ(std::memcmp(bytes.data() + 2 * k, &expected.tile_lengths[k], 2), 0)
+                << planes << " planes, length " << set.tile_lengths[k];
+            EXPECT_EQ(std::memcmp(bytes.data() + 200 + kTileBytes * k, expected.tiles[k], kTileBytes), 0)
+                << planes << " planes, length " << set.tile_lengths[k];
+        }
     }
 }
 
-TEST_F(TileFiles, TextLengthsAreBoundedAndDigitsOfEitherCase) {
+// Text files as the editor writes them in one colour mode, read in the other: one-row
+// tiles of three planes become four bytes with the last 0, those of four planes stay.
+TEST_F(TileFiles, TextFilesFromTheOtherColourMode) {
     struct Case {
-        const char* record;
-        int16_t planes;
-        int16_t length;
-        uint8_t first;
+        int16_t written_length, reading_planes, length;
+    } cases[] = {{3, 4, 4}, {24, 4, 24}, {4, 3, 4}, {32, 3, 32}};
+    for (const Case& c : cases) {
+        for (int k = 0; k < kPatternCount; ++k) set.tile_lengths[k] = c.written_length;
+        ASSERT_EQ(write(tile_write_text, "M.KTX"), 0);
+        tile_state.planes = c.reading_planes;
+        PatternSet back{};
+        ASSERT_EQ(call(tile_read_text, "M.KTX", &back), 0) << c.written_length;
+        for (int k = 0; k < kPatternCount; ++k) {
+            ASSERT_EQ(back.tile_lengths[k], c.length) << c.written_length << " slot " << k;
+            for (int i = 0; i < c.length; ++i)
+                ASSERT_EQ(back.tiles[k][i], i < c.written_length ? uint8_t(k + i) : 0)
+                    << c.written_length << " slot " << k << " byte " << i;
+        }
+    }
+}
+
+// A record's digits give its items: a record of 40 is read whole, its first 32 kept, and
+// the next record follows it. Digits of either case.
+TEST_F(TileFiles, RecordOfFortyItemsKeepsThirtyTwo) {
+    std::string text = "0040:";
+    for (int i = 0; i < 40; ++i) {
+        char item[4];
+        std::snprintf(item, sizeof item, "%02x%c", 0xA0 + i, i < 39 ? ',' : '\n');
+        text += item;
+    }
+    for (int k = 1; k < kPatternCount; ++k) text += "0003:0f,Ab,c1\n";
+    put_host_file("F.KTX", text);
+    PatternSet back{};
+    ASSERT_EQ(call(tile_read_text, "F.KTX", &back), 0);
+    EXPECT_EQ(back.tile_lengths[0], 32);
+    for (int i = 0; i < kTileBytes; ++i) ASSERT_EQ(back.tiles[0][i], 0xA0 + i) << i;
+    for (int k = 1; k < kPatternCount; ++k) {
+        ASSERT_EQ(back.tile_lengths[k], 3) << k;
+        ASSERT_EQ(back.tiles[k][0], 0x0F) << k;
+        ASSERT_EQ(back.tiles[k][1], 0xAB) << k;
+        ASSERT_EQ(back.tiles[k][2], 0xC1) << k;
+    }
+}
+
+// Line ends the reader does without: after the last record, and after an empty record
+// (as earlier writers left it). Anything shorter is a read error.
+TEST_F(TileFiles, TextWithoutSomeLineEnds) {
+    for (int k = 0; k < kPatternCount; ++k) set.tile_lengths[k] = int16_t(k % 2 * 3);
+    ASSERT_EQ(write(tile_write_text, "W.KTX"), 0);
+    const std::string written = host_file("W.KTX");
+    std::string old_empties;
+    for (int k = 0; k < kPatternCount; ++k)
+        old_empties += k % 2 ? "0003:" + written.substr(k / 2 * 22 + 7 + 5, 10) : std::string("0000:");
+    struct Case {
+        const char* what;
+        std::string text;
+        int result;
     } cases[] = {
-        {"0040:", 3, 32, 0xAB},
-        {"0001:", 4, 4, 0xAB},
-        {"0001:", 3, 3, 0xAB},
-        {"0005:", 3, 5, 0xAB},
+        {"as written", written, 0},
+        {"no line end at the end", written.substr(0, written.size() - 2), 0},
+        {"empty records without line ends", old_empties, 0},
+        {"half an item at the end", written.substr(0, written.size() - 3), 1},
     };
     for (const Case& c : cases) {
-        tile_state.planes = c.planes;
-        std::string text;
-        for (int k = 0; k < kPatternCount; ++k) {
-            text += c.record;
-            for (int i = 0; i < c.length; ++i) text += i == 0 ? "ab," : "0f,";
-        }
-        put_host_file("L.KTX", text);
+        put_host_file("W.KTX", c.text);
         PatternSet back{};
-        ASSERT_EQ(call(tile_read_text, "L.KTX", &back), 0) << c.record;
-        EXPECT_EQ(back.tile_lengths[99], c.length) << c.record;
-        EXPECT_EQ(back.tiles[99][0], c.first);
-        EXPECT_EQ(back.tiles[99][c.length - 1], c.length > 1 ? 0x0F : c.first);
+        ASSERT_EQ(call(tile_read_text, "W.KTX", &back), c.result) << c.what;
+        if (c.result) continue;
+        for (int k = 0; k < kPatternCount; ++k) {
+            ASSERT_EQ(back.tile_lengths[k], set.tile_lengths[k]) << c.what << " " << k;
+            ASSERT_EQ(std::memcmp(back.tiles[k], set.tiles[k], size_t(back.tile_lengths[k])), 0)
+                << c.what << " " << k;
+        }
     }
 }
 
