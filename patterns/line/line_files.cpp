@@ -46,10 +46,12 @@ int16_t line_read_text(const char* path) {
     uint16_t* p = patterns();
     for (int i = 0; i < kPatternCount; ++i) p[i] = 0;
     for (int i = 0; i < kPatternCount; ++i) {
-        char line[kTextLine];
-        if (crt::fread(line, 1, kTextLine, f) != kTextLine) return fail(f, kMsgReadError);
+        char digits[kTextLine - 1];
+        if (crt::fread(digits, 1, sizeof digits, f) != sizeof digits) return fail(f, kMsgReadError);
+        // The line end is not looked at; only the last line may go without it.
+        if (crt::fgetc(f) == EOF && i != kPatternCount - 1) return fail(f, kMsgReadError);
         int16_t value = 0;
-        num_parse_hex4(line, &value);  // the fifth character, the line end, is not looked at
+        num_parse_hex4(digits, &value);
         p[i] = uint16_t(value);
     }
     crt::fclose(f);

@@ -95,6 +95,18 @@ TEST_F(LineFiles, TextOf99LinesFailsWithTheLastPatternZero) {
     EXPECT_TRUE(kept_edit());
 }
 
+TEST_F(LineFiles, TextWithoutTheLastLineEndIsRead) {
+    std::string text;
+    for (int i = 0; i < kPatternCount; ++i) text += "12" + std::to_string(10 + i % 90) + "\r\n";
+    text.resize(text.size() - 2);
+    write_host("E.KLP", text);
+    edited();
+    EXPECT_EQ(read(line_read_text, "E.KLP"), 0);
+    EXPECT_EQ(set().line_patterns[98], 0x1218);
+    EXPECT_EQ(set().line_patterns[99], 0x1219);
+    EXPECT_EQ(tile_modified, 0);
+}
+
 TEST_F(LineFiles, LowerCaseTextIsReadAndWrittenBackUpperCase) {
     std::string text;
     for (int i = 0; i < kPatternCount; ++i) text += i == 7 ? "ffff\r\n" : "0000\r\n";
