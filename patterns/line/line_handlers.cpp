@@ -110,4 +110,5 @@ void line_data_set() {
     if (choose(kWordSet) != 13) return;
     PatternSet& set = tile_store()->patterns;
     set.line_patterns[set.current_line] = line_cells_to_word();
+    tile_modified = 1;
 }

@@ -93,6 +93,7 @@ void tile_data_set() {
     tile_pack_pattern(tile_edit_buffer(), tile_state.grid, tile_state.planes);
     std::memcpy(store->patterns.tiles[slot], tile_edit_buffer(), kTileBytes);
     store->patterns.tile_lengths[slot] = tile_state.length;
+    tile_modified = 1;
 }
 
 void tile_select_colour_mode() {
@@ -112,6 +113,10 @@ void tile_select_colour_mode() {
     s.palette_column = 0;
     s.palette_row = 7;
     s.colour = 7;
+    // The rows in use stay; their bytes are packed again for the new plane count, so that
+    // the hex strip, the preview and Data Set show what the grid shows.
+    s.length = int16_t((s.last_row + 1) * s.planes);
+    tile_pack_pattern(tile_edit_buffer(), s.grid, s.planes);
 }
 
 void tile_reset() {

@@ -118,7 +118,7 @@ void tile_draw_pattern_area(const uint8_t* buffer, int16_t length,
         for (int16_t c = 0; c < kTileGridSize; ++c) tile_draw_cell(c, r, int16_t(grid[r][c]), kTilePlain);
     draw_byte_frames(length, tile_state.planes);
     tv_set_attr(0xE1);
-    tv_blanks_at(13, 16, 74);
+    tv_blanks_at(13, 16, 80 - 13);  // to the end of the row
     tile_put_hex_text(buffer, length);
     tv_printf_at(57, 13, kLengthFormat, length);
     tile_draw_preview(buffer, length);

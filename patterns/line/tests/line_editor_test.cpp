@@ -146,8 +146,11 @@ TEST_F(LineEditor, DataGetAndSetGoThroughTheChooser) {
     line_word_to_cells(0xBEEF);
     run("key RIGHT\nkey RETURN\n", [] { line_data_set(); return 0; });
     EXPECT_EQ(set().line_patterns[3], 0xBEEF);
+    EXPECT_EQ(tile_modified, 1);  // the set differs from the file now
+    tile_modified = 0;
     run("key RIGHT\nkey ESC\n", [] { line_data_set(); return 0; });
     EXPECT_EQ(set().line_patterns[4], 0x104);
+    EXPECT_EQ(tile_modified, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "patterns/tile/tile_model.h"
 #include "patterns/tile/tile_screen.h"
 #include "platform/keyboard.h"
+#include "platform/text_screen.h"
 #include "toolkit/tests/engine_machine.h"
 
 namespace {
@@ -257,29 +258,68 @@ TEST_F(TileEditor, SixteenColoursShowTwoPaletteColumns) {
     EXPECT_EQ(hex_text(4), "80808080");
 }
 
-TEST_F(TileEditor, ColourModeCommandKeepsThePattern) {
-    gr_set_colours(7, 0, 0, 2);
-    tile_reset();
-    tile_state.length = 8;
-    tile_state.last_row = 1;
-    tile_state.grid[1][1] = 9;
-    tile_state.palette_column = 1;
-    tile_state.palette_row = 2;
-    tile_state.colour = 10;
-    run("type 0\nkey RETURN", [] {
-        tile_select_colour_mode();
-        return 0;
-    });
-    EXPECT_EQ(tile_state.colour_mode, 0);
-    EXPECT_EQ(tile_state.planes, 3);
-    EXPECT_EQ(tile_state.colours, 8);
-    EXPECT_EQ(tile_state.last_palette_column, 0);
-    EXPECT_EQ(tile_state.palette_column, 0);
-    EXPECT_EQ(tile_state.palette_row, 7);
-    EXPECT_EQ(tile_state.colour, 7);
-    EXPECT_EQ(tile_state.length, 8);
-    EXPECT_EQ(tile_state.last_row, 1);
-    EXPECT_EQ(tile_state.grid[1][1], 9);
+// The rows in use stay and are packed again in the new plane count: the last row's bytes,
+// the hex strip, the preview's pixels of that row and the slot Data Set fills all agree.
+TEST_F(TileEditor, ColourModeChangeRepacksTheRowsInUse) {
+    struct Case {
+        int16_t from_mode, to_mode, length, last_row, colour;
+        int16_t new_length;
+        int preview_colour;  // of the last row's first pixel
+    } cases[] = {
+        {0, 2, 24, 7, 5, 32, 5},
+        {0, 2, 10, 2, 6, 12, 6},  // a length that was not whole rows
+        {2, 0, 32, 7, 13, 24, 5},  // three planes keep bits 0-2
+    };
+    for (const Case& c : cases) {
+        gr_set_colours(7, 0, 0, c.from_mode);
+        tile_reset();
+        tile_state.length = c.length;
+        tile_state.last_row = c.last_row;
+        tile_state.cursor_row = c.last_row;
+        tile_state.colour = c.colour;
+        tile_state.palette_column = 0;
+        tile_state.palette_row = 2;
+        draw();
+        key(' ');
+        const std::string script = std::string("type ") + char('0' + c.to_mode) + "\nkey RETURN";
+        run(script, [] {
+            tile_select_colour_mode();
+            return 0;
+        });
+        draw();
+        const int16_t planes = c.to_mode == 2 ? 4 : 3;
+        EXPECT_EQ(tile_state.colour_mode, c.to_mode);
+        EXPECT_EQ(tile_state.planes, planes);
+        EXPECT_EQ(tile_state.last_palette_column, c.to_mode == 2 ? 1 : 0);
+        EXPECT_EQ(tile_state.palette_row, 7);
+        EXPECT_EQ(tile_state.colour, 7);
+        EXPECT_EQ(tile_state.last_row, c.last_row);
+        EXPECT_EQ(tile_state.length, c.new_length) << c.from_mode;
+        EXPECT_EQ(tile_state.grid[c.last_row][0], c.colour);
+
+        std::string row_bytes, row_digits;
+        for (int16_t p = 0; p < planes; ++p) {
+            const bool set = c.colour >> p & 1;
+            row_bytes += char(set ? 0x80 : 0);
+            row_digits += set ? "80" : "00";
+        }
+        const uint8_t* buffer = tile_edit_buffer();
+        const int row_at = c.last_row * planes;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer) + row_at, planes), row_bytes);
+        EXPECT_EQ(hex_text(c.new_length).substr(2 * row_at), row_digits) << c.from_mode;
+        EXPECT_EQ(text_at(13 + 2 * c.new_length, 16, 2), "  ");
+        int y = 88;
+        while (y % (c.last_row + 1) != c.last_row) ++y;
+        EXPECT_EQ(px(456, y), c.preview_colour) << c.from_mode;
+
+        tile_store()->patterns.current_tile = 0;
+        run("key RETURN", [] {
+            tile_data_set();
+            return 0;
+        });
+        EXPECT_EQ(tile_store()->patterns.tile_lengths[0], c.new_length);
+        EXPECT_EQ(std::memcmp(tile_store()->patterns.tiles[0], buffer, kTileBytes), 0);
+    }
 }
 
 TEST_F(TileEditor, ColourModeCommandWithoutTheBoardOnlyTellsSo) {
@@ -328,6 +368,24 @@ TEST_F(TileEditor, DataSetStoresTheGridInTheSlot) {
     EXPECT_EQ(tile_store()->patterns.tiles[9][0], 0x80);
     EXPECT_EQ(tile_store()->patterns.tiles[9][1], 0x00);
     EXPECT_EQ(tile_store()->patterns.tiles[9][2], 0x80);
+    EXPECT_EQ(tile_modified, 1);  // the set differs from the file now
+    tile_modified = 0;
+    run("key ESC", [] {
+        tile_data_set();
+        return 0;
+    });
+    EXPECT_EQ(tile_modified, 0);
+}
+
+// The hex strip is blanked to the end of its row, and no further.
+TEST_F(TileEditor, HexStripBlanksOnlyItsRow) {
+    tv_set_attr(0xE1);
+    tv_printf_at(0, 16, "%s", std::string(80, '#').c_str());
+    tv_printf_at(0, 17, "%s", std::string(80, '#').c_str());
+    tile_draw_pattern_area(tile_edit_buffer(), tile_state.length, tile_state.grid, tile_state.last_row);
+    EXPECT_EQ(text_at(0, 16, 13), std::string(13, '#'));
+    EXPECT_EQ(text_at(13, 16, 67), "000000" + std::string(61, ' '));
+    EXPECT_EQ(text_at(0, 17, 80), std::string(80, '#'));
 }
 
 TEST_F(TileEditor, AfterLoadOneEmptyRowInSlotOne) {
