@@ -193,6 +193,9 @@ void shell_file_save(const EditorShell* editor, int16_t form) {
     char* path = slot_of(editor);
     const int16_t prompt_form = editor->save_prompt_text_form ? int16_t(kFormText) : form;
     if (shell_ask_file_name(editor, prompt_form, path) != 0) return;
+    // A raw file always gets the editor's extension, whatever form the prompt took, so
+    // that the command line and the raw Load find it.
+    if (form == kFormRaw) path_set_extension(path, editor->extension, kPathMax);
     if (path_exists(path) && msg_show(kMsgOverwrite) != kAnswerYes) return;
     msg_show(kMsgWriting);
     if (editor->write[form](path) == 0) tile_modified = 0;

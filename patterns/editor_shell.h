@@ -52,7 +52,8 @@ struct EditorShell {
     int16_t (*open_menu)(int16_t x, int16_t y, int16_t* value, const char** name);
     const int16_t* items;  // the action of each menu item (kShell...)
     int16_t item_count;
-    // The save prompt always takes the text form (no extension forced, pattern "*.*").
+    // The save prompt always takes the text form (pattern "*.*"); a raw save still gets
+    // the extension.
     int16_t save_prompt_text_form;
     // The raw prompt forces the extension on a "*.*" pattern only while the path is
     // shorter than this (0: always).

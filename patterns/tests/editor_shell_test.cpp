@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pc98/machine.h"
@@ -221,12 +222,16 @@ TEST_F(EditorShellTest, SaveAsksBeforeOverwriting) {
     EXPECT_EQ(run({}, "key ESC\nkey S\ntype new\nkey RETURN\n" + std::string(kQuit)), 0);
     EXPECT_EQ(calls.writes, std::vector<std::string>{"raw new.KTP"}) << "a new file: no question";
 
-    // An editor whose saves prompt as for the text form: no extension forced.
-    calls = Calls{};
-    fresh_machine();
+    // An editor whose saves prompt as for the text form: its raw save still gets the
+    // extension, its text save keeps the name as typed.
     editor.save_prompt_text_form = 1;
-    EXPECT_EQ(run({}, "key ESC\nkey S\ntype new\nkey RETURN\n" + std::string(kQuit)), 0);
-    EXPECT_EQ(calls.writes, std::vector<std::string>{"raw new"});
+    const std::pair<const char*, const char*> forms[] = {{"S", "raw new.KTP"}, {"W", "text new"}};
+    for (auto [item, written] : forms) {
+        calls = Calls{};
+        fresh_machine();
+        EXPECT_EQ(run({}, std::string("key ESC\nkey ") + item + "\ntype new\nkey RETURN\n" + kQuit), 0);
+        EXPECT_EQ(calls.writes, std::vector<std::string>{written});
+    }
 }
 
 TEST_F(EditorShellTest, EveryMenuEndsWithARedrawButTheConfirmedQuit) {

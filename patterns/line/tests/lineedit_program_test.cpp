@@ -28,7 +28,7 @@ struct LineProgram : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int run(std::vector<std::string> args, const std::string& script) {
+    int run(std::vector<std::string> args, const std::string& script, const std::string& dumps = {}) {
         pc98::MachineConfig cfg;
         cfg.drive_roots[0] = dir.string();
         cfg.host_cwd = dir.string();
@@ -36,7 +36,7 @@ struct LineProgram : ::testing::Test {
         ms_state = kMouseStartState;
         for (int16_t& s : ev_last_shifts) s = 0;
         return pc98::run_in_machine(m, {"LINEEDIT", line_main, pc98::video::attach}, std::move(args),
-                                    script);
+                                    script, dumps);
     }
     void write_patterns(const char* name) {
         std::ofstream f(dir / name, std::ios::binary);
@@ -96,6 +96,24 @@ TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {
     std::string text((std::istreambuf_iterator<char>(f)), {});
     ASSERT_EQ(text.size(), 600u);
     EXPECT_EQ(text.substr(0, 12), "0F0F\r\n0101\r\n");
+}
+
+// Data Set changed the set: Load asks before dropping it, and "N" keeps the stored pattern.
+// The raw save gets the extension, so that the command line finds the file again.
+TEST_F(LineProgram, DataSetThenLoadAsksAndTheRawSaveGetsItsExtension) {
+    write_patterns("LINES.KLP");
+    const char* script =
+        "key SPACE\nkey ESC\ntype P\nkey RETURN\n"
+        "key ESC\ntype L\nkey RETURN\nsnap ask\ntype N\n"
+        "key ESC\ntype S\nkey ctrl+u\nkey ctrl+k\ntype OUT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"LINES"}, script, (dir / "snap").string()), 0);
+    std::ifstream snap(dir / "snap-ask.txt");
+    const std::string screen((std::istreambuf_iterator<char>(snap)), {});
+    EXPECT_NE(screen.find("編集内容は無効になります"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "OUT"));
+    EXPECT_EQ(pattern("OUT.KLP", 0), 0x8000);
+    EXPECT_EQ(pattern("OUT.KLP", 1), 0x101);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct TileProgram : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int run(std::vector<std::string> args, const std::string& script) {
+    int run(std::vector<std::string> args, const std::string& script, const std::string& dumps = {}) {
         pc98::MachineConfig cfg;
         cfg.drive_roots[0] = dir.string();
         cfg.host_cwd = dir.string();
@@ -36,7 +36,7 @@ struct TileProgram : ::testing::Test {
         ms_state = kMouseStartState;
         for (int16_t& s : ev_last_shifts) s = 0;
         return pc98::run_in_machine(m, {"TILEEDIT", tile_main, pc98::video::attach}, std::move(args),
-                                    script);
+                                    script, dumps);
     }
     // Tile k: 8 bytes of k.
     void write_tiles(const char* name) {
@@ -70,6 +70,19 @@ TEST_F(TileProgram, PaintDataSetAndBothSaves) {
     const std::string text = file("OUT.TXT");
     EXPECT_EQ(text.substr(0, 19), "0004:80,80,80,00\r\n0");
     EXPECT_EQ(text.substr(18, 30), "0008:01,01,01,01,01,01,01,01\r\n");
+}
+
+// Data Set changed the set: Load asks before dropping it, and "N" keeps the stored slot.
+TEST_F(TileProgram, DataSetThenLoadAsksTheDiscardQuestion) {
+    write_tiles("TILES.KTP");
+    const char* script =
+        "key ESC\ntype P\nkey RETURN\n"
+        "key ESC\ntype L\nkey RETURN\nsnap ask\ntype N\n"
+        "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"TILES"}, script, (dir / "snap").string()), 0);
+    EXPECT_NE(file("snap-ask.txt").find("編集内容は無効になります"), std::string::npos);
+    EXPECT_EQ(file("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
 }
 
 }  // namespace
