@@ -77,6 +77,23 @@ protected:
         int86x(0x21, &r, &r, &s);
         return r;
     }
+
+    // A table of INT 21h name calls, each with the error it must give (0: success).
+    struct NameCall {
+        uint8_t ah, al;
+        std::string name, name2;
+        uint16_t error;
+    };
+    void expect_errors(const std::vector<NameCall>& calls) {
+        for (const NameCall& c : calls) {
+            Regs q{};
+            q.h.ah = c.ah;
+            q.h.al = c.al;
+            q = dos(q, c.name, c.name2);
+            EXPECT_EQ(q.x.cflag ? q.x.ax : 0, c.error)
+                << std::hex << int(c.ah) << " " << int(c.al) << " " << c.name;
+        }
+    }
 };
 
 TEST_F(DosFilesTest, OpensByNameWithoutRegardToCaseAndReportsDosErrors) {
@@ -295,11 +312,7 @@ TEST_F(DosFilesTest, FileCallsThroughInt21) {
     EXPECT_EQ(dos(r).x.cflag, 0);
     EXPECT_EQ(get("WORK/out.bin"), "hello");
 
-    struct Case {
-        uint8_t ah, al;
-        std::string name, name2;
-        uint16_t error;
-    } cases[] = {
+    expect_errors({
         {0x3D, 0, "SUB1", "", kDosAccessDenied},
         {0x3D, 3, "DATA.KLP", "", kDosInvalidAccess},
         {0x3D, 2, "nope\\x", "", kDosPathNotFound},
@@ -310,14 +323,7 @@ TEST_F(DosFilesTest, FileCallsThroughInt21) {
         {0x56, 0, "out.bin", "B:x.bin", 0x11},
         {0x56, 0, "out.bin", "SUB1\\MOVED.BIN", kDosOk},
         {0x41, 0, "sub1\\moved.bin", "", kDosOk},
-    };
-    for (const Case& c : cases) {
-        Regs q{};
-        q.h.ah = c.ah;
-        q.h.al = c.al;
-        q = dos(q, c.name, c.name2);
-        EXPECT_EQ(q.x.cflag ? q.x.ax : 0, c.error) << int(c.ah) << " " << c.name;
-    }
+    });
     EXPECT_FALSE(exists("WORK/out.bin"));
     EXPECT_FALSE(exists("WORK/SUB1/MOVED.BIN"));
 
@@ -337,25 +343,14 @@ TEST_F(DosFilesTest, ReadOnlyFilesRefuseEveryChangeWhoeverRunsTheProgram) {
     Regs r{};
     r.h.ah = 0x43;
     EXPECT_EQ(dos(r, "locked.txt").x.cx, kAttrArchive | kAttrReadOnly);
-    struct Case {
-        uint8_t ah, al;
-        std::string name, name2;
-        uint16_t error;
-    } cases[] = {
+    expect_errors({
         {0x41, 0, "LOCKED.TXT", "", kDosAccessDenied},
         {0x3D, 1, "LOCKED.TXT", "", kDosAccessDenied},
         {0x3D, 2, "locked.txt", "", kDosAccessDenied},
         {0x3C, 0, "LOCKED.TXT", "", kDosAccessDenied},  // create over it
         {0x56, 0, "OTHER.TXT", "LOCKED.TXT", kDosAccessDenied},
         {0x3D, 0, "LOCKED.TXT", "", kDosOk},  // reading is allowed
-    };
-    for (const Case& c : cases) {
-        Regs q{};
-        q.h.ah = c.ah;
-        q.h.al = c.al;
-        q = dos(q, c.name, c.name2);
-        EXPECT_EQ(q.x.cflag ? q.x.ax : 0, c.error) << std::hex << int(c.ah) << " " << int(c.al);
-    }
+    });
     EXPECT_EQ(get("WORK/LOCKED.TXT"), "keep");
     EXPECT_EQ(get("WORK/OTHER.TXT"), "other");
     // Clearing the attribute through AX=4301h makes it deletable again.
