@@ -2,9 +2,9 @@
 // into components, host resolution, the handle table and the directory listings.
 #pragma once
 
-#include <array>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>

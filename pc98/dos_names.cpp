@@ -193,8 +193,9 @@ uint16_t DosFileSystem::Impl::resolve(const DosPath& p, HostName& out) const {
         auto found = match_entry(out.path, *utf8);
         if (!found) {  // DOS finds a long name by its stored 8.3 form
             auto stored = dos_stored_name(p.parts[i]);
-            auto stored_utf8 = stored && *stored != p.parts[i] ? sjis_to_utf8(*stored) : std::nullopt;
-            if (stored_utf8) found = match_entry(out.path, *stored_utf8);
+            if (stored && *stored != p.parts[i])
+                if (auto stored_utf8 = sjis_to_utf8(*stored))
+                    found = match_entry(out.path, *stored_utf8);
         }
         out.path = join_host(out.path, found ? *found : *utf8);
         out.exists = found.has_value();

@@ -96,7 +96,8 @@ TEST_F(ListFiles, SaveOverAReadOnlyFileFailsWithItsMessageAndKeepsTheFile) {
     const char* script = "key ESC\ntype S\nkey RETURN\ntype Y\nsnap failed\nkey RETURN\n";
     EXPECT_EQ(run({"LIST.KLG"}, std::string(script) + kQuit), 0);
     bool shown = false;
-    for (const std::string& row : snap("failed")) shown |= row.find("ファイルがありません") != std::string::npos;
+    for (const std::string& row : snap("failed"))
+        shown |= row.find("ファイルがありません") != std::string::npos;
     EXPECT_TRUE(shown);
     EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
 }
