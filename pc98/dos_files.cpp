@@ -62,6 +62,16 @@ std::string join_dos(const std::vector<std::string>& parts) {
 
 }  // namespace
 
+uint8_t dos_attributes(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return kAttrDirectory;
+    return (st.st_mode & S_IWUSR) ? kAttrArchive : kAttrArchive | kAttrReadOnly;
+}
+
+bool host_file_read_only(const std::string& host_path) {
+    struct stat st;
+    return ::stat(host_path.c_str(), &st) == 0 && (dos_attributes(st) & kAttrReadOnly);
+}
+
 void DosFileSystem::Impl::init_drives(const MachineConfig& c) {
     for (size_t d = 0; d < roots.size(); ++d) roots[d] = host_directory(c.drive_roots[d]);
     std::string here = host_directory(c.host_cwd);

@@ -44,6 +44,12 @@ struct DiskFree {
     uint16_t total_clusters;
 };
 
+// Is the host file at `host_path` read-only for DOS (attribute 01h): a file without its
+// owner's write permission. DOS refuses to delete it, open it for writing, create over it
+// or rename onto it, whoever runs the program: the permission bits are read here rather
+// than asked of the host, which lets its superuser write anything.
+bool host_file_read_only(const std::string& host_path);
+
 class DosFileSystem {
 public:
     explicit DosFileSystem(Machine& m);
@@ -65,7 +71,9 @@ public:
     // The DOS (Shift-JIS, 8.3 upper-case) name a host entry is listed under, if it is listed.
     static std::optional<std::string> listed_name(const std::string& host_name);
 
-    // Handles.
+    // Handles. A created or renamed-to name is stored as DOS stores it: its name part cut
+    // to 8 bytes and its extension to 3, a trailing dot dropped; a name DOS refuses
+    // (wildcards, characters DOS does not allow, a second dot) gives error 3.
     uint16_t create(const std::string& dos_name, uint16_t attrib, uint16_t& handle);
     uint16_t open(const std::string& dos_name, uint8_t mode, uint16_t& handle);
     uint16_t close(uint16_t handle);

@@ -2,8 +2,11 @@
 // into components, host resolution, the handle table and the directory listings.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,15 @@ size_t dos_name_start(const std::string& s);
 // in a pattern "*" fills the rest of its part with "?", which matches any byte.
 std::string dos_fcb_form(const std::string& s);
 bool fcb_match(const std::string& pattern, const std::string& name);
+// One component as DOS stores it when a file is created or renamed: the name part cut to
+// 8 bytes and the extension to 3 (a double-byte character is never split), a trailing dot
+// dropped. Nothing when DOS refuses it: a wildcard or another character DOS does not
+// allow, a second dot, an empty name part.
+std::optional<std::string> dos_stored_name(const std::string& part);
+
+// The DOS attributes of a host entry: directory, or archive plus read-only when the owner
+// may not write it.
+uint8_t dos_attributes(const struct stat& st);
 
 // A DOS name resolved to its drive and its components from the root.
 struct DosPath {
@@ -80,6 +92,8 @@ struct DosFileSystem::Impl {
     // Finds the host entry of each component: 0, 2 (the last is not valid) or 3.
     uint16_t resolve(const DosPath& p, HostName& out) const;
     uint16_t resolve_name(const std::string& name, int current_drive, HostName& out) const;
+    // Replaces the last component of a name to be created by its stored form: 0 or 3.
+    static uint16_t store_last(DosPath& p);
 
     int search_dir_id(const SearchDir& dir);
     const std::vector<DirEntry>& listing(int dir_id, bool fresh);

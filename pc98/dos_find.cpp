@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dos_files_impl.h"
+#include "host_text.h"
 
 namespace pc98 {
 
@@ -44,8 +45,7 @@ DirEntry make_entry(const std::string& name, const std::string& host, const stru
     e.name = name;
     e.host = host;
     bool dir = S_ISDIR(st.st_mode);
-    e.attrib = dir ? kAttrDirectory : kAttrArchive;
-    if (!dir && !(st.st_mode & S_IWUSR)) e.attrib |= kAttrReadOnly;
+    e.attrib = dos_attributes(st);
     e.size = dir ? 0 : uint32_t(std::min<uint64_t>(uint64_t(st.st_size), UINT32_MAX));
     dos_stamp(st.st_mtime, e.time, e.date);
     return e;
@@ -53,6 +53,23 @@ DirEntry make_entry(const std::string& name, const std::string& host, const stru
 
 bool search_takes(uint8_t search_attrib, const DirEntry& e) {
     return !(e.attrib & kAttrDirectory) || (search_attrib & kAttrDirectory);
+}
+
+// Host names that differ only in case share one DOS name: the listing keeps the entry a
+// lookup of that name opens, the exact match or else the first in byte order.
+void keep_one_per_name(std::vector<DirEntry>& sorted) {
+    std::vector<DirEntry> kept;
+    for (size_t i = 0; i < sorted.size();) {
+        size_t end = i;
+        while (end < sorted.size() && sorted[end].name == sorted[i].name) ++end;
+        auto exact = sjis_to_utf8(sorted[i].name);
+        size_t pick = i;
+        for (size_t j = i; j < end; ++j)
+            if (exact && sorted[j].host == *exact) pick = j;
+        kept.push_back(std::move(sorted[pick]));
+        i = end;
+    }
+    sorted = std::move(kept);
 }
 
 }  // namespace
@@ -72,6 +89,7 @@ std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root) {
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
         return a.name != b.name ? a.name < b.name : a.host < b.host;
     });
+    keep_one_per_name(entries);
     struct stat self;
     if (!is_root && ::stat(host_dir.c_str(), &self) == 0) {
         entries.insert(entries.begin(), make_entry("..", "..", self));

@@ -63,10 +63,13 @@ uint16_t DosFileSystem::Impl::open_host(const HostName& h, int flags, uint8_t ac
 
 uint16_t DosFileSystem::create(const std::string& dos_name, uint16_t /*attrib*/,
                                uint16_t& handle) {
+    DosPath p;
+    if (uint16_t err = impl_->parse(dos_name, drive_, p)) return err;
+    if (uint16_t err = Impl::store_last(p)) return err;
     HostName h;
-    if (uint16_t err = impl_->resolve_name(dos_name, drive_, h))
+    if (uint16_t err = impl_->resolve(p, h))
         return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;
-    if (h.is_dir) return kDosAccessDenied;
+    if (h.is_dir || (h.exists && host_file_read_only(h.path))) return kDosAccessDenied;
     return impl_->open_host(h, O_RDWR | O_CREAT | O_TRUNC, 2, handle);
 }
 
@@ -76,7 +79,7 @@ uint16_t DosFileSystem::open(const std::string& dos_name, uint8_t mode, uint16_t
     HostName h;
     if (uint16_t err = impl_->resolve_name(dos_name, drive_, h)) return err;
     if (!h.exists) return kDosFileNotFound;
-    if (h.is_dir) return kDosAccessDenied;
+    if (h.is_dir || (access != 0 && host_file_read_only(h.path))) return kDosAccessDenied;
     static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
     return impl_->open_host(h, kFlags[access], access, handle);
 }
@@ -151,7 +154,8 @@ uint16_t DosFileSystem::remove(const std::string& dos_name) {
     HostName h;
     if (uint16_t err = impl_->resolve_name(dos_name, drive_, h)) return err;
     if (!h.exists) return kDosFileNotFound;
-    if (h.is_dir || ::unlink(h.path.c_str()) != 0) return kDosAccessDenied;
+    if (h.is_dir || host_file_read_only(h.path) || ::unlink(h.path.c_str()) != 0)
+        return kDosAccessDenied;
     return kDosOk;
 }
 
@@ -159,6 +163,7 @@ uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
     DosPath pf, pt;
     if (uint16_t err = impl_->parse(from, drive_, pf)) return err;
     if (uint16_t err = impl_->parse(to, drive_, pt)) return err;
+    if (uint16_t err = Impl::store_last(pt)) return err;
     if (pf.drive != pt.drive) return kDosNotSameDevice;
     HostName hf, ht;
     if (uint16_t err = impl_->resolve(pf, hf)) return err;
@@ -173,12 +178,7 @@ uint16_t DosFileSystem::get_attributes(const std::string& dos_name, uint16_t& at
     if (uint16_t err = impl_->resolve_name(dos_name, drive_, h)) return err;
     struct stat st;
     if (!h.exists || ::stat(h.path.c_str(), &st) != 0) return kDosFileNotFound;
-    if (S_ISDIR(st.st_mode)) {
-        attrib = kAttrDirectory;
-    } else {
-        attrib = kAttrArchive;
-        if (!(st.st_mode & S_IWUSR)) attrib |= kAttrReadOnly;
-    }
+    attrib = dos_attributes(st);
     return kDosOk;
 }
 

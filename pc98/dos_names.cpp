@@ -94,6 +94,35 @@ std::string dos_fcb_form(const std::string& s) {
     return fcb;
 }
 
+std::optional<std::string> dos_stored_name(const std::string& part) {
+    std::string stem, ext;
+    bool dot = false;
+    for (size_t i = 0; i < part.size();) {
+        size_t n = char_len(part, i);
+        uint8_t b = uint8_t(part[i]);
+        if (n == 1 && b == '.') {
+            if (dot) return std::nullopt;
+            dot = true;
+        } else if (n == 1 && (forbidden_in_name(b) || sjis_is_lead(b))) {
+            return std::nullopt;  // includes a lead byte without its trail byte
+        } else {
+            std::string& field = dot ? ext : stem;
+            if (field.size() + n <= (dot ? 3u : 8u)) field.append(part, i, n);
+        }
+        i += n;
+    }
+    if (stem.empty()) return std::nullopt;
+    return ext.empty() ? stem : stem + "." + ext;
+}
+
+uint16_t DosFileSystem::Impl::store_last(DosPath& p) {
+    if (p.parts.empty()) return kDosOk;  // the root: the caller refuses a directory
+    auto stored = dos_stored_name(p.parts.back());
+    if (!stored) return kDosPathNotFound;
+    p.parts.back() = std::move(*stored);
+    return kDosOk;
+}
+
 bool fcb_match(const std::string& pattern, const std::string& name) {
     for (size_t i = 0; i < 11; ++i)
         if (pattern[i] != '?' && pattern[i] != name[i]) return false;
@@ -162,6 +191,12 @@ uint16_t DosFileSystem::Impl::resolve(const DosPath& p, HostName& out) const {
         auto utf8 = sjis_to_utf8(p.parts[i]);
         if (!utf8) return last ? kDosFileNotFound : kDosPathNotFound;
         auto found = match_entry(out.path, *utf8);
+        if (!found) {  // DOS finds a long name by its stored 8.3 form
+            auto stored = dos_stored_name(p.parts[i]);
+            if (stored && *stored != p.parts[i])
+                if (auto stored_utf8 = sjis_to_utf8(*stored))
+                    found = match_entry(out.path, *stored_utf8);
+        }
         out.path = join_host(out.path, found ? *found : *utf8);
         out.exists = found.has_value();
         out.is_dir = found && host_is_dir(out.path);

@@ -231,9 +231,10 @@ TEST_F(Commands, ANameAsLongAsTheFieldTakesStaysInsideThePath) {
         for (size_t i = 0; i < sizeof cfg_settings.startup; ++i) startup[i] = uint8_t(0x40 + i);
         std::vector<uint8_t> before(startup, startup + sizeof cfg_settings.startup);
         txt_copy(cfg_settings.path, "A:\\KAVRO.CFG");
-        // No such file can be created: the save ends with its message.
+        // No such file can be created (its directory is missing): the save ends with its
+        // message.
         ASSERT_TRUE(run_command(cus_menu_save_settings,
-                                name_typed(std::string(c.typed, 'N')) + "key RETURN\n"));
+                                name_typed("Q\\" + std::string(c.typed - 2, 'N')) + "key RETURN\n"));
         EXPECT_EQ(std::strlen(cfg_settings.path), c.kept);
         EXPECT_EQ(std::vector<uint8_t>(startup, startup + sizeof cfg_settings.startup), before);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <vector>
@@ -119,6 +120,19 @@ TEST_F(SettingsFixture, SavedFileReplacesAnOlderOne) {
     set_path("A:\\KAVRO.CFG");
     ASSERT_EQ(cfg_save(), kCfgOk);
     EXPECT_EQ(read_host(host("KAVRO.CFG")), image_blocks());
+    EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
+}
+
+TEST_F(SettingsFixture, ASaveOverAReadOnlyFileFailsWithTheWriteErrorAndKeepsIt) {
+    const Bytes old_file(24444, 0x5A);
+    write_host(host("KAVRO.CFG"), old_file);
+    ASSERT_EQ(::chmod(host("KAVRO.CFG").c_str(), 0444), 0);
+    fill_distinct();
+    set_path("A:\\KAVRO.CFG");
+    int16_t result = cfg_save();
+    EXPECT_EQ(result, kCfgIoError);
+    EXPECT_EQ(cfg_save_message(result), 5);
+    EXPECT_EQ(read_host(host("KAVRO.CFG")), old_file);
     EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -86,6 +87,18 @@ TEST_F(ListFiles, SaveWithCountZeroWritesAnEmptyFile) {
 TEST_F(ListFiles, OverwriteRefusedKeepsTheFile) {
     write("LIST.KLG", "A\nP1\n");
     EXPECT_EQ(run({"LIST.KLG"}, std::string("key ESC\ntype S\nkey RETURN\ntype N\n") + kQuit), 0);
+    EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
+}
+
+TEST_F(ListFiles, SaveOverAReadOnlyFileFailsWithItsMessageAndKeepsTheFile) {
+    write("LIST.KLG", "A\nP1\n");
+    ASSERT_EQ(::chmod((root + "/LIST.KLG").c_str(), 0444), 0);
+    const char* script = "key ESC\ntype S\nkey RETURN\ntype Y\nsnap failed\nkey RETURN\n";
+    EXPECT_EQ(run({"LIST.KLG"}, std::string(script) + kQuit), 0);
+    bool shown = false;
+    for (const std::string& row : snap("failed"))
+        shown |= row.find("ファイルがありません") != std::string::npos;
+    EXPECT_TRUE(shown);
     EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
 }
 

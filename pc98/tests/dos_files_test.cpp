@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "host_dir_fixture.h"
@@ -75,6 +77,23 @@ protected:
         int86x(0x21, &r, &r, &s);
         return r;
     }
+
+    // A table of INT 21h name calls, each with the error it must give (0: success).
+    struct NameCall {
+        uint8_t ah, al;
+        std::string name, name2;
+        uint16_t error;
+    };
+    void expect_errors(const std::vector<NameCall>& calls) {
+        for (const NameCall& c : calls) {
+            Regs q{};
+            q.h.ah = c.ah;
+            q.h.al = c.al;
+            q = dos(q, c.name, c.name2);
+            EXPECT_EQ(q.x.cflag ? q.x.ax : 0, c.error)
+                << std::hex << int(c.ah) << " " << int(c.al) << " " << c.name;
+        }
+    }
 };
 
 TEST_F(DosFilesTest, OpensByNameWithoutRegardToCaseAndReportsDosErrors) {
@@ -136,7 +155,7 @@ TEST_F(DosFilesTest, ListsEightDotThreeNamesByPatternAndAttribute) {
         {"..\\*.*", 0x10, {"ROOT.TXT", "WORK"}},  // the root has no "." and ".."
         {"B:\\*.*", 0x10, {"B.KLP", "CASE", "DATA.KLP", "NOEXT", "README.TXT", "SUB1",
                            "SUB2", "\x93\xFA\x96\x7B.TXT", kHyoSjis}},
-        {"CASE\\*.TXT", 0, {"MIXED.TXT", "MIXED.TXT"}},
+        {"CASE\\*.TXT", 0, {"MIXED.TXT"}},  // two host names, one DOS name
         {kHyoSjis + "\\*.*", 0, {"IN.TXT"}},
     };
     for (const Case& c : cases) EXPECT_EQ(list(c.pattern, c.attrib), c.names) << c.pattern;
@@ -293,11 +312,7 @@ TEST_F(DosFilesTest, FileCallsThroughInt21) {
     EXPECT_EQ(dos(r).x.cflag, 0);
     EXPECT_EQ(get("WORK/out.bin"), "hello");
 
-    struct Case {
-        uint8_t ah, al;
-        std::string name, name2;
-        uint16_t error;
-    } cases[] = {
+    expect_errors({
         {0x3D, 0, "SUB1", "", kDosAccessDenied},
         {0x3D, 3, "DATA.KLP", "", kDosInvalidAccess},
         {0x3D, 2, "nope\\x", "", kDosPathNotFound},
@@ -308,20 +323,108 @@ TEST_F(DosFilesTest, FileCallsThroughInt21) {
         {0x56, 0, "out.bin", "B:x.bin", 0x11},
         {0x56, 0, "out.bin", "SUB1\\MOVED.BIN", kDosOk},
         {0x41, 0, "sub1\\moved.bin", "", kDosOk},
-    };
-    for (const Case& c : cases) {
-        Regs q{};
-        q.h.ah = c.ah;
-        q.h.al = c.al;
-        q = dos(q, c.name, c.name2);
-        EXPECT_EQ(q.x.cflag ? q.x.ax : 0, c.error) << int(c.ah) << " " << c.name;
-    }
+    });
     EXPECT_FALSE(exists("WORK/out.bin"));
     EXPECT_FALSE(exists("WORK/SUB1/MOVED.BIN"));
 
     r = Regs{};
     r.h.ah = 0x43;
     EXPECT_EQ(dos(r, "SUB1").x.cx, kAttrDirectory);
+}
+
+TEST_F(DosFilesTest, ReadOnlyFilesRefuseEveryChangeWhoeverRunsTheProgram) {
+    put("WORK/LOCKED.TXT", "keep");
+    put("WORK/OTHER.TXT", "other");
+    const std::string locked = root_ + "/WORK/LOCKED.TXT";
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    EXPECT_TRUE(host_file_read_only(locked));
+    EXPECT_FALSE(host_file_read_only(root_ + "/WORK/OTHER.TXT"));
+
+    Regs r{};
+    r.h.ah = 0x43;
+    EXPECT_EQ(dos(r, "locked.txt").x.cx, kAttrArchive | kAttrReadOnly);
+    expect_errors({
+        {0x41, 0, "LOCKED.TXT", "", kDosAccessDenied},
+        {0x3D, 1, "LOCKED.TXT", "", kDosAccessDenied},
+        {0x3D, 2, "locked.txt", "", kDosAccessDenied},
+        {0x3C, 0, "LOCKED.TXT", "", kDosAccessDenied},  // create over it
+        {0x56, 0, "OTHER.TXT", "LOCKED.TXT", kDosAccessDenied},
+        {0x3D, 0, "LOCKED.TXT", "", kDosOk},  // reading is allowed
+    });
+    EXPECT_EQ(get("WORK/LOCKED.TXT"), "keep");
+    EXPECT_EQ(get("WORK/OTHER.TXT"), "other");
+    // Clearing the attribute through AX=4301h makes it deletable again.
+    r = Regs{};
+    r.x.ax = 0x4301;
+    EXPECT_EQ(dos(r, "LOCKED.TXT").x.cflag, 0);
+    r = Regs{};
+    r.h.ah = 0x41;
+    EXPECT_EQ(dos(r, "LOCKED.TXT").x.cflag, 0);
+    EXPECT_FALSE(exists("WORK/LOCKED.TXT"));
+}
+
+TEST_F(DosFilesTest, CreatedAndRenamedNamesAreCutToEightDotThreeOrRefused) {
+    const std::string hyo4 = kHyoSjis + kHyoSjis + kHyoSjis + kHyoSjis;
+    const std::string hyo4_utf8 = kHyoUtf8 + kHyoUtf8 + kHyoUtf8 + kHyoUtf8;
+    struct Case {
+        std::string name;
+        std::string host;  // the host file made, "#N" for the error
+    } cases[] = {
+        {"abcdefghij.txt", "abcdefgh.txt"},
+        {"mysettings.CFG", "mysettin.CFG"},
+        {"page.html", "page.htm"},
+        {"TRAIL.", "TRAIL"},
+        {"X" + hyo4, "X" + kHyoUtf8 + kHyoUtf8 + kHyoUtf8},  // a pair is never split
+        {hyo4 + "Z.TXT", hyo4_utf8 + ".TXT"},
+        {"WILD*.TXT", "#3"},
+        {"Q?.TXT", "#3"},
+        {"A.B.C", "#3"},
+        {"PLUS+.TXT", "#3"},
+        {".TXT", "#3"},
+        {"SUB1\\verylongname.c", "SUB1/verylong.c"},
+    };
+    for (const Case& c : cases) {
+        uint16_t h = 0;
+        uint16_t err = fs().create(c.name, 0, h);
+        if (!err) fs().close(h);
+        EXPECT_EQ(err ? "#" + std::to_string(err) : (exists("WORK/" + c.host) ? c.host : "?"),
+                  c.host)
+            << c.name;
+    }
+    // Every created name is listed, and found again by the name it was created with.
+    EXPECT_EQ(list("*.CFG", 0), std::vector<std::string>{"MYSETTIN.CFG"});
+    EXPECT_EQ(list("TRAIL", 0), std::vector<std::string>{"TRAIL"});
+    EXPECT_EQ(read_all("mysettings.cfg"), "");
+    EXPECT_EQ(read_all("TRAIL."), "");
+
+    struct Rename {
+        std::string to, host;
+    } renames[] = {
+        {"NEW*.TXT", "#3"},
+        {"renamedfile.text", "renamedf.tex"},
+    };
+    for (const Rename& c : renames) {
+        uint16_t err = fs().rename("B.KLP", c.to);
+        EXPECT_EQ(err ? "#" + std::to_string(err) : (exists("WORK/" + c.host) ? c.host : "?"),
+                  c.host)
+            << c.to;
+    }
+}
+
+TEST_F(DosFilesTest, HostNamesDifferingInCaseAreListedOnceAsTheLookupFindsThem) {
+    put("WORK/PAIR/abc.txt", "lower");
+    put("WORK/PAIR/ABC.TXT", "upper case");  // the exact match of ABC.TXT
+    put("WORK/PAIR/def.TXT", "first");
+    put("WORK/PAIR/Def.txt", "byte order");  // no exact match: the first in byte order
+    FindData d{};
+    std::vector<std::pair<std::string, uint32_t>> listed;
+    for (uint16_t err = fs().find_first("PAIR\\*.*", 0, d); err == kDosOk; err = fs().find_next(d))
+        listed.emplace_back(d.name, uint32_t{d.size});
+    const std::vector<std::pair<std::string, uint32_t>> expected = {{"ABC.TXT", 10},
+                                                                    {"DEF.TXT", 10}};
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(read_all("PAIR\\ABC.TXT"), "upper case");
+    EXPECT_EQ(read_all("PAIR\\DEF.TXT"), "byte order");
 }
 
 TEST_F(DosFilesTest, StandardHandlesAreTheConsoleAndDiscardingDevices) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "pc98/bios.h"
 #include "pc98/video/grpkg_canvas.h"
@@ -19,20 +20,11 @@ namespace {
 constexpr uint8_t kKeep = 0xFF;  // a GCOLOR1 field that keeps its value
 constexpr uint8_t kBoard16Bits = 0x07;
 
-// The default palettes that choosing a colour mode loads.
-constexpr std::array<uint16_t, 8> kDigitalPalette = {0, 1, 2, 3, 4, 5, 6, 7};
+// The default palettes that GINIT loads.
+constexpr std::array<uint16_t, 16> kDigitalPalette = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr std::array<uint16_t, 16> kAnaloguePalette = {
     0x000, 0x00F, 0x0F0, 0x0FF, 0xF00, 0xF0F, 0xFF0, 0xFFF,
     0x777, 0x00A, 0x0A0, 0x0AA, 0xA00, 0xA0A, 0xAA0, 0xAAA};
-
-void load_default_palette(DisplayState& st, int mode) {
-    st.palette.fill(0);
-    if (mode == 0)
-        std::copy(kDigitalPalette.begin(), kDigitalPalette.end(), st.palette.begin());
-    else
-        std::copy(kAnaloguePalette.begin(), kAnaloguePalette.begin() + (mode == 2 ? 16 : 8),
-                  st.palette.begin());
-}
 
 bool env_is(const char* name, const char* value) {
     const char* v = std::getenv(name);
@@ -52,7 +44,13 @@ GraphicsPackage::GraphicsPackage(Machine& m, GraphicsMemory& gm, const GlyphSour
                                  const GraphicsOptions& options)
     : m_(m), gm_(gm), glyphs_(glyphs), options_(options) {
     injected_.fill(-1);
-    load_default_palette(gm_.state, 0);
+    load_default_palettes();
+}
+
+// Both palettes to their defaults, the digital one shown (the colour mode is 0).
+void GraphicsPackage::load_default_palettes() {
+    gm_.state.palette = kDigitalPalette;
+    unshown_palette_ = kAnaloguePalette;
 }
 
 void GraphicsPackage::install() {
@@ -115,7 +113,7 @@ uint8_t GraphicsPackage::ginit() {
     st.display_page = 0;
     gm_.set_access_page(0);
     st.colour_mode = 0;
-    load_default_palette(st, 0);
+    load_default_palettes();
     background_ = 0;
     foreground_ = 7;
     border_ = 0;
@@ -142,9 +140,11 @@ uint8_t GraphicsPackage::gcolor1(const Block& b) {
     if (bg != kKeep) background_ = bg;
     if (border != kKeep) border_ = border;
     if (fg != kKeep) foreground_ = fg;
+    // A colour mode chooses which palette is shown; neither is reloaded (only GINIT does).
     if (mode != kKeep) {
+        if ((gm_.state.colour_mode == 0) != (mode == 0))
+            std::swap(gm_.state.palette, unshown_palette_);
         gm_.state.colour_mode = mode;
-        load_default_palette(gm_.state, mode);
     }
     return grpkg::kOk;
 }

@@ -70,6 +70,7 @@ private:
     void dispatch(uint8_t vector, Regs& r, SRegs& s);
     uint8_t call(uint8_t vector, const grpkg::Block& b);
     void lay_out_rom();
+    void load_default_palettes();
 
     Canvas canvas();
     int plane_count() const { return gm_.state.colour_mode == 2 ? 4 : 3; }
@@ -94,6 +95,9 @@ private:
     GraphicsOptions options_;
     uint8_t background_ = 0, foreground_ = 7, border_ = 0;
     std::array<int, grpkg::kVectorCount> injected_;
+    // The display holds a digital and an analogue palette. The display state's palette is
+    // the one the colour mode shows; this is the other, kept until a mode shows it again.
+    std::array<uint16_t, 16> unshown_palette_{};
 };
 
 // Attaches the graphics planes (port A6h) and the package to a machine and reports the

@@ -58,14 +58,15 @@ uint8_t GraphicsPackage::gput2(const Block& b) {
     uint8_t mode = b.b(6), fg = b.b(8), bg = b.b(9);
     if (mode > kXor) return grpkg::kBadParameter;
     Cell cell = glyph_cell(glyphs_, code);
+    // PRESET puts each colour complemented, over the planes of the colour mode.
+    uint8_t complement = mode == kPreset ? uint8_t((1 << plane_count()) - 1) : 0;
     Canvas c = canvas();
     for (int r = 0; r < cell.height; ++r) {
         for (int d = 0; d < cell.width; ++d) {
             int x = x0 + d, y = y0 + r;
             if (!c.inside(x, y)) continue;
             bool dot = (cell.rows[r] >> (15 - d)) & 1;
-            if (mode == kPreset) dot = !dot;
-            uint8_t image = dot ? fg : bg;
+            uint8_t image = uint8_t((dot ? fg : bg) ^ complement);
             uint8_t screen = c.colour_at(x, y, kPlaneCount);
             uint8_t out = 0;
             for (int p = 0; p < kPlaneCount; ++p)

@@ -17,11 +17,24 @@ KanjiRom::KanjiRom(Machine& m, const GlyphSource& glyphs) : m_(m), glyphs_(glyph
 uint8_t KanjiRom::in(uint16_t port) {
     if (port != kKanjiDataPort || !m_.bios().mode().kanji_dot_access) return 0xFF;
     if (!glyph_valid_) {
-        glyphs_.kanji16(code(), glyph_.data());  // a code without a glyph reads blank
+        fetch_glyph();
         glyph_valid_ = true;
     }
     int row = row_select_ & kRowMask;
     return glyph_[size_t(2 * row + ((row_select_ & kLeftHalf) ? 0 : 1))];
+}
+
+// Codes 00xxh are the 8 x 16 half-width set, in the left byte of each row as the ROM's
+// narrow rows hold it; a code without a glyph reads blank.
+void KanjiRom::fetch_glyph() {
+    glyph_.fill(0);
+    if (first_ != 0) {
+        glyphs_.kanji16(code(), glyph_.data());
+        return;
+    }
+    uint8_t rows[16];
+    glyphs_.ank16(second_, rows);
+    for (size_t r = 0; r < 16; ++r) glyph_[2 * r] = rows[r];
 }
 
 void KanjiRom::out(uint16_t port, uint8_t value) {

@@ -29,6 +29,7 @@ class KanjiRom : public Component, public PortDevice {
 
   private:
     uint16_t code() const { return uint16_t((first_ + 0x20) & 0xFF) << 8 | second_; }
+    void fetch_glyph();
 
     Machine& m_;
     const GlyphSource& glyphs_;

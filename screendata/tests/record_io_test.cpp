@@ -1,6 +1,7 @@
 // The record writers: what they write, how failures are reported, and that a file is
 // only replaced once it was written whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -62,6 +63,17 @@ TEST_F(RecordIoTest, FailedReplacementKeepsTheOlderFileAndRemovesTheTemporary) {
     EXPECT_TRUE(std::filesystem::is_directory(path("OUT.KVR")));
     EXPECT_EQ(entries(), 1u);
     EXPECT_EQ(sd_stream, nullptr);
+}
+
+TEST_F(RecordIoTest, AReadOnlyDestinationStaysByteForByteAndTheWriteErrorIsReported) {
+    put("OUT.KVR", "older contents");
+    ASSERT_EQ(::chmod(path("OUT.KVR").c_str(), 0444), 0);
+    ASSERT_EQ(sd_create_file("OUT.KVR"), 0);
+    EXPECT_EQ(sd_write_block(8), 0);
+    EXPECT_EQ(sd_finish_file(), 1);
+    EXPECT_EQ(g_reported, (std::vector<int16_t>{kSdMsgWriteError}));
+    EXPECT_EQ(get("OUT.KVR"), "older contents");
+    EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace

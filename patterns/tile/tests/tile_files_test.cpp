@@ -1,6 +1,7 @@
 #include "patterns/tile/tile_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +83,17 @@ TEST_F(TileFiles, MissingFileShowsMessage3) {
     EXPECT_EQ(call(tile_read_raw, "NONE.KTP", &back), 1);
     EXPECT_TRUE(shows("ファイルがありません"));
     EXPECT_EQ(call(tile_read_text, "NONE.KTP", &back), 1);
+}
+
+TEST_F(TileFiles, WritingOverAReadOnlyFileFailsAndKeepsItByteForByte) {
+    const std::string old(3400, 'k');
+    put_host_file("LOCKED.KTP", old);
+    ASSERT_EQ(::chmod((root / "LOCKED.KTP").c_str(), 0444), 0);
+    for (auto writer : {tile_write_raw, tile_write_text}) {
+        EXPECT_EQ(write(writer, "LOCKED.KTP"), 1);
+        EXPECT_TRUE(shows("ファイルがありません"));
+        EXPECT_EQ(host_file("LOCKED.KTP"), old);
+    }
 }
 
 TEST_F(TileFiles, TextRecordsAreHexItemsWithCrLf) {

@@ -123,31 +123,42 @@ TEST_F(PackageTest, PagesKeepTheirContentsAcrossTheWindows) {
     EXPECT_EQ(m.mem.peek(blue), 0x80);
 }
 
-TEST_F(PackageTest, Gcolor1LoadsTheModesDefaultPaletteAndKeepsFfFields) {
+TEST_F(PackageTest, Gcolor1ShowsTheModesPaletteAndOnlyGinitReloadsTheDefaults) {
     call(0xA0);
-    b(1, 0), b(2, 0), b(3, 7), b(4, 2);
-    ASSERT_EQ(call(0xA3), 0);
+    auto colour_mode = [&](uint8_t mode) {
+        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, mode);
+        return call(0xA3);
+    };
+    ASSERT_EQ(colour_mode(2), 0);
     EXPECT_EQ(gm.state.colour_mode, 2);
-    EXPECT_EQ(gm.state.palette[8], 0x777);
+    EXPECT_EQ(gm.state.palette[8], 0x777);  // the analogue defaults from GINIT
     EXPECT_EQ(gm.state.palette[15], 0xAAA);
-    // An entry programmed, then the mode chosen again: the default comes back.
+    // Entries programmed in either palette survive every change of the colour mode.
     b(0, 8), w(1, 0x123);
     ASSERT_EQ(call(0xA4), 0);
+    ASSERT_EQ(colour_mode(2), 0);
     EXPECT_EQ(gm.state.palette[8], 0x123);
-    b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, 0xFF);
-    ASSERT_EQ(call(0xA3), 0);
-    EXPECT_EQ(gm.state.palette[8], 0x123);  // FFh keeps the mode and its palette
-    b(4, 1);
-    ASSERT_EQ(call(0xA3), 0);
-    EXPECT_EQ(gm.state.colour_mode, 1);
+    ASSERT_EQ(colour_mode(1), 0);  // modes 1 and 2 show the same analogue palette
     EXPECT_EQ(gm.state.palette[4], 0xF00);
-    EXPECT_EQ(gm.state.palette[8], 0);
-    b(4, 0);
-    ASSERT_EQ(call(0xA3), 0);
+    EXPECT_EQ(gm.state.palette[8], 0x123);
+    ASSERT_EQ(colour_mode(0), 0);
     EXPECT_EQ(gm.state.palette[4], 4);
-    b(4, 3);
-    EXPECT_NE(call(0xA3), 0);
+    b(0, 4), w(1, 6);
+    ASSERT_EQ(call(0xA4), 0);
+    ASSERT_EQ(colour_mode(2), 0);
+    EXPECT_EQ(gm.state.palette[8], 0x123);
+    EXPECT_EQ(gm.state.palette[4], 0xF00);
+    ASSERT_EQ(colour_mode(0xFF), 0);  // FFh keeps the mode and its palette
+    EXPECT_EQ(gm.state.colour_mode, 2);
+    ASSERT_EQ(colour_mode(0), 0);
+    EXPECT_EQ(gm.state.palette[4], 6);
+    EXPECT_NE(colour_mode(3), 0);
     EXPECT_EQ(gm.state.colour_mode, 0);
+    // GINIT puts both palettes back to their defaults.
+    ASSERT_EQ(call(0xA0), 0);
+    EXPECT_EQ(gm.state.palette[4], 4);
+    ASSERT_EQ(colour_mode(2), 0);
+    EXPECT_EQ(gm.state.palette[8], 0x777);
 }
 
 TEST_F(PackageTest, Gcolor2ProgramsOneEntryWithinThePalette) {

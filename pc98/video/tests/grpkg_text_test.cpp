@@ -24,7 +24,7 @@ TEST_F(TextTest, DrawModesCombineTheImageWithTheScreen) {
     };
     const Case cases[] = {
         {0, 6, 1},  // PSET
-        {1, 1, 6},  // PRESET: the inverted glyph
+        {1, 1, 6},  // PRESET: each colour complemented
         {2, 7, 3},  // OR
         {3, 2, 1},  // AND
         {4, 5, 2},  // XOR
@@ -38,6 +38,27 @@ TEST_F(TextTest, DrawModesCombineTheImageWithTheScreen) {
         EXPECT_EQ(px(63, 32), 3) << int(c.mode);  // outside the cell
     }
     EXPECT_NE(put(64, 32, 0x8041, 5, 6, 1), 0);
+}
+
+TEST_F(TextTest, PresetPutsEachColourComplementedInTheModesPlanes) {
+    struct Case {
+        uint8_t colour_mode, fg, bg;
+        int dot, blank;
+    };
+    const Case cases[] = {
+        {0, 2, 0, 5, 7},  // colour 2 on 0 is 5 on 7, not 0 on 2
+        {1, 2, 0, 5, 7},
+        {2, 2, 0, 13, 15},
+        {2, 9, 4, 6, 11},
+    };
+    for (const Case& c : cases) {
+        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, c.colour_mode);
+        ASSERT_EQ(call(0xA3), 0);
+        fill_screen(3);
+        ASSERT_EQ(put(64, 32, 0x8041, 1, c.fg, c.bg), 0);
+        EXPECT_EQ(px(65, 32), c.dot) << int(c.colour_mode) << " " << int(c.fg);
+        EXPECT_EQ(px(64, 32), c.blank) << int(c.colour_mode) << " " << int(c.fg);
+    }
 }
 
 TEST_F(TextTest, CellSizeFollowsTheCode) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -72,6 +73,21 @@ TEST_F(KanjiRomTest, DataPortReadsNothingWithoutDotAccess) {
     EXPECT_EQ(m.in(0xA9), 0x3F);
     m.out(0x68, 0x0A);
     EXPECT_EQ(m.in(0xA9), 0xFF);
+}
+
+TEST_F(KanjiRomTest, Codes00xxReadTheHalfWidthGlyphsOnTheLeft) {
+    for (uint8_t code : {uint8_t('A'), uint8_t(0x00), uint8_t(0xB1), uint8_t(0xFF)}) {
+        std::array<uint8_t, 32> rows = read_glyph(uint16_t(0x2000 | code));  // A3h 00h
+        uint8_t ank[16];
+        fonts().ank16(code, ank);
+        for (int r = 0; r < 16; ++r) {
+            EXPECT_EQ(rows[size_t(2 * r)], ank[r]) << std::hex << int(code) << " row " << r;
+            EXPECT_EQ(rows[size_t(2 * r + 1)], 0) << std::hex << int(code) << " row " << r;
+        }
+    }
+    uint8_t a[16];
+    fonts().ank16('A', a);
+    EXPECT_NE(std::count(a, a + 16, 0), 16);  // the glyph compared is not blank
 }
 
 TEST_F(KanjiRomTest, CodeWithoutGlyphReadsBlank) {
