@@ -63,8 +63,8 @@ void take_first_file(char* name) {
 // Reads the named file into the editor's table; once read, the table is a list of kind.
 int16_t read_into_table(int16_t kind) {
     ListSegment& seg = lst_segment();
-    if (lst_read_entries(seg.file_name, &seg.table.count, seg.table.titles, seg.table.programs) != 0)
-        return 1;
+    ListTable& t = seg.table;
+    if (lst_read_entries(seg.file_name, &t.count, t.titles, t.programs) != 0) return 1;
     lst_list_taken(kind);
     return 0;
 }

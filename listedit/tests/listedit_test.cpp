@@ -342,7 +342,8 @@ TEST_F(ListEdit, NamesAreReadAsNamedAndThePickerFollowsTheKind) {
         {"an option list by name", {"SUB/A.KOP"}, "", "SUB/A.KOP", "O", 1},
         // The browser lists ..\, A.KLG, A.KOP, A.TXT.
         {"a file of another kind picked in the browser", {"SUB/"},
-         "key RETURN\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RETURN\nkey RETURN\n", "A:\\SUB\\A.TXT", "T", 0},
+         "key RETURN\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RETURN\nkey RETURN\n",
+         "A:\\SUB\\A.TXT", "T", 0},
         {"an option list picked in the browser", {"SUB/"},
          "key RETURN\nkey RIGHT\nkey RIGHT\nkey RETURN\nkey RETURN\n", "A:\\SUB\\A.KOP", "O", 1},
         {"Option File Load", {}, "key ESC\ntype R\ntype SUB/A\nkey RETURN\n", "SUB/A.KOP", "O", 1},
