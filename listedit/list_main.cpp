@@ -47,7 +47,7 @@ void set_up_input() {
     kb_disable_stop();
 }
 
-// The one command-line argument: a name to read at once, or the Load prompt.
+// The one command-line argument: a name to read at once as named, or the Load prompt.
 void take_argument(const char* arg) {
     ListSegment& seg = lst_segment();
     std::strncpy(seg.file_name, arg, kLstNameMax);
@@ -56,8 +56,7 @@ void take_argument(const char* arg) {
         lst_file_load(2);
         return;
     }
-    if (!path_exists(seg.file_name)) lst_set_extension_unbounded(seg.file_name, "*");
-    lst_read_file(lst_kind_of_file());
+    lst_read_as_named();
 }
 
 void run_item(int16_t item) {
