@@ -249,4 +249,26 @@ TEST_F(DataSetScreen, ValuesOutsideTheirListsDrawNoSampleAndStayInsideTheNames) 
     EXPECT_EQ(px(248, 183), 0) << "no rectangle of an unknown kind";
 }
 
+// The text screen's line pieces and marks as the dump shows them: the green rule of heavy
+// dashes, the ruled-line samples as the tops of frames, the input-field marks in brackets.
+TEST_F(DataSetScreen, RuleSamplesAndFieldMarksReadInTheDump) {
+    ASSERT_EQ(edit("snap open\nkey k\nkey k\nsnap keisen\nkey ESC\nkey n\nkey i\nsnap fields\n"
+                   "key ESC\nkey ESC"),
+              27);
+    std::string rule;
+    for (int i = 0; i < 78; ++i) rule += "┉";
+    EXPECT_EQ(snaps.at("open")[7].find(rule), 1u) << snaps.at("open")[7];
+    auto shows = [this](const std::string& snap, const std::string& text) {
+        for (const std::string& row : snaps.at(snap))
+            if (row.find(text) != std::string::npos) return true;
+        return false;
+    };
+    for (const char* sample :
+         {"┌──────┐１バイト半角１", "┌──────┐２バイト半角１", "┏┅┅┅┅┅┅┓２バイト半角５",
+          "┌─────┐ ２バイト全角１", "┌─┄┄┄┄┐ ２バイト全角２", "┏━┉┉┉┉┓ ２バイト全角６"})
+        EXPECT_TRUE(shows("keisen", sample)) << sample;
+    for (const char* mark : {"左揃え (⇤)", "右揃え (⇥)", "左揃え (⭰)", "右揃え (⭲)"})
+        EXPECT_TRUE(shows("fields", mark)) << mark;
+}
+
 }  // namespace
