@@ -32,7 +32,7 @@ constexpr const char* kGraphicE0[32] = {
 constexpr const char* kControl[32] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, "⇤",     "⇥",     "⭰",   "⭲",   nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, "→",     "←",     "↑",     "↓",
 };
 

@@ -267,7 +267,9 @@ TEST_F(DataSetScreen, RuleSamplesAndFieldMarksReadInTheDump) {
          {"┌──────┐１バイト半角１", "┌──────┐２バイト半角１", "┏┅┅┅┅┅┅┓２バイト半角５",
           "┌─────┐ ２バイト全角１", "┌─┄┄┄┄┐ ２バイト全角２", "┏━┉┉┉┉┓ ２バイト全角６"})
         EXPECT_TRUE(shows("keisen", sample)) << sample;
-    for (const char* mark : {"左揃え (⇤)", "右揃え (⇥)", "左揃え (⭰)", "右揃え (⭲)"})
+    // The field-type bytes 11h-14h reach the cells between the brackets; they have no
+    // known shape, so the dump shows them as codes without a Unicode form.
+    for (const char* mark : {"左揃え (?)", "右揃え (?)"})
         EXPECT_TRUE(shows("fields", mark)) << mark;
 }
 

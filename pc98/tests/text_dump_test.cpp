@@ -78,12 +78,8 @@ TEST_F(TextDumpTest, LinePiecesAndMarksKeepTheirColumns) {
         {"heavy dashed frame", {}, {0x2C33, 0x2C2D, 0x2C37}, {}, "┏━┉┉┓ "},
         {"tee and cross", {}, {0x2C48, 0x2C60, 0x2C6F}, {}, "┤ ┼─╋━"},
         {"narrow frame", {0x2B30, 0x2B24, 0x2B28, 0x2B34}, {}, {}, "┌─┄┐"},
-        {"field marks and arrows",
-         {},
-         {},
-         {0x11, 0x12, 0x13, 0x14, 0x1C, 0x1D, 0x1E, 0x1F},
-         "⇤⇥⭰⭲→←↑↓"},
-        {"codes without a mark", {}, {}, {0x01, 0x10, 0x1B}, "???"},
+        {"arrows", {}, {}, {0x1C, 0x1D, 0x1E, 0x1F}, "→←↑↓"},
+        {"codes without a mark", {}, {}, {0x01, 0x10, 0x11, 0x14, 0x1B}, "?????"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -194,24 +194,13 @@ void arrow(Cell& c, uint8_t code) {
     if (code == 0x1F) mirror_down(c.rows);
 }
 
-// The input-field marks 11h-14h: an arrow to the bar of the side the field's output is
-// aligned to, with an open head for a character field and a filled one for a number field.
-void field_mark(Cell& c, uint8_t code) {
-    if (code == 0x11 || code == 0x12)
-        c.picture(3, {"#.......", "#..#....", "#.#.....", "##......", "########", "##......",
-                      "#.#.....", "#..#....", "#......."});
-    else
-        c.picture(3, {"#.......", "#..#....", "#.##....", "####....", "########", "####....",
-                      "#.##....", "#..#....", "#......."});
-    if (code == 0x12 || code == 0x14) mirror_across(c.rows);
-}
-
 }  // namespace
 
+// Of the control range only the arrows 1Ch-1Fh have a shape we know from public
+// descriptions of the character set; every other code there stays blank.
 void draw_control_ank(uint8_t code, uint8_t out[16]) {
     std::memset(out, 0, kH);
     Cell c{out};
-    if (code >= 0x11 && code <= 0x14) field_mark(c, code);
     if (code >= 0x1C && code <= 0x1F) arrow(c, code);
 }
 

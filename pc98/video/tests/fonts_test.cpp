@@ -72,7 +72,7 @@ TEST(FontSetTest, CodesWithoutAGlyphAreBlankAndReported) {
         EXPECT_FALSE(found) << std::hex << jis;
     }
     EXPECT_TRUE(blank(ank(0x20)));
-    for (uint8_t code : {0x00, 0x01, 0x10, 0x1B}) EXPECT_TRUE(blank(ank(code))) << int(code);
+    for (uint8_t code : {0x00, 0x01, 0x10, 0x11, 0x14, 0x1B}) EXPECT_TRUE(blank(ank(code))) << int(code);
 }
 
 // The kanji ROM's narrow rows repeat the half-width set in their left halves.
@@ -274,8 +274,8 @@ TEST(FontSetTest, LinePiecesJoinTheFontsLines) {
 }
 
 // The control range shows the four input-field marks and the four arrows, each its own.
-TEST(FontSetTest, FieldMarksAndArrowsAreDistinct) {
-    const uint8_t codes[] = {0x11, 0x12, 0x13, 0x14, 0x1C, 0x1D, 0x1E, 0x1F};
+TEST(FontSetTest, ArrowsAreDistinct) {
+    const uint8_t codes[] = {0x1C, 0x1D, 0x1E, 0x1F};
     for (uint8_t a : codes) {
         EXPECT_FALSE(blank(ank(a))) << std::hex << int(a);
         for (uint8_t b : codes) {
