@@ -160,6 +160,36 @@ TEST_F(MainMenu, DamagedValuesNeitherEndTheProgramNorChangeUnlessChosen) {
     }
 }
 
+// A setting screen left with ESC may still have changed a setting (a picker's choice is
+// kept in the pattern set): the quit question is asked as always, and a load then asks
+// message 1 first.
+TEST_F(MainMenu, AChangeKeptByACancelledScreenCountsAsUnsaved) {
+    struct Case {
+        const char* name;
+        const char* in_screen;  // on the data-change screen, which ESC then leaves
+        bool asks;
+    };
+    const Case cases[] = {
+        {"a line pattern chosen", "key p\nkey RIGHT\nkey RETURN\n", true},
+        {"a tile chosen", "key t\nkey RIGHT\nkey RETURN\n", true},
+        {"a picker cancelled", "key p\nkey RIGHT\nkey ESC\n", false},
+    };
+    const std::string to_item_4 = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renew_machine();
+        const std::string script = to_item_4 + "key RETURN\n" + c.in_screen + "key ESC\n" +
+                                   "key ESC\nsnap quit\ntype N\n" + to_item_4 + "key RETURN\n" +
+                                   name_typed("NOFILE") + "snap load\n" +
+                                   (c.asks ? "type N\n" : "key RETURN\n") + "key ESC\ntype Y\n";
+        EXPECT_EQ(run({}, script), 0);
+        EXPECT_TRUE(has(snap_text("quit"), kQuitQuestion));
+        const std::string load = snap_text("load");
+        EXPECT_EQ(has(load, "編集内容は無効になります(Yes/No)"), c.asks) << load;
+        EXPECT_EQ(has(load, "ファイルがありません"), !c.asks) << load;
+    }
+}
+
 // The load and save commands run on their own, on a machine set up as start-up leaves it.
 struct Commands : CustomizerMachine {
     pc98::MachineScope scope{*m};
