@@ -153,6 +153,43 @@ TEST_F(DataSetScreen, SamplesDrawnWithTheCurrentValues) {
     }
 }
 
+// Sixteen colours take four plane bytes a tile row: a shorter tile is drawn with four,
+// as the pattern picker draws it, and its stored length stays.
+TEST_F(DataSetScreen, ShortTilesAreDrawnWithFourBytesInSixteenColours) {
+    struct Case {
+        const char* what;
+        std::function<void(DataSetAttributes&, int16_t)> set;
+        int x, y;
+    };
+    const uint8_t white[kTileBytes] = {0xFF, 0xFF, 0xFF, 0xFF};  // all four planes: colour 15
+    const Case cases[] = {
+        {"tile paint", [&](DataSetAttributes& b, int16_t n) {
+             std::memcpy(b.tile_paint_tile, white, kTileBytes);
+             b.tile_paint_length = n;
+         }, 288, 328},
+        {"rectangle", [&](DataSetAttributes& b, int16_t n) {
+             std::memcpy(b.rect_tile, white, kTileBytes);
+             b.rect_draw = 4, b.rect_tile_length = n;
+         }, 288, 183},
+        {"circle", [&](DataSetAttributes& b, int16_t n) {
+             std::memcpy(b.circle_tile, white, kTileBytes);
+             b.circle_draw = 3, b.circle_tile_length = n;
+         }, 288, 232},
+    };
+    for (const Case& c : cases) {
+        for (int16_t length : {int16_t(0), int16_t(3)}) {
+            SCOPED_TRACE(::testing::Message() << c.what << " " << length);
+            ASSERT_EQ(gr_set_colours(7, 0, 0, 2), 0);
+            block = cfg_settings.data_set_attrs;
+            c.set(block, length);
+            const DataSetAttributes before = block;
+            ASSERT_EQ(edit(AttrScreenMachine::kAccept), 13);
+            EXPECT_EQ(px(c.x, c.y), 15);
+            EXPECT_TRUE(block_is(before));
+        }
+    }
+}
+
 TEST_F(DataSetScreen, EditsReachTheBlockOnlyWhenAccepted) {
     struct Case {
         const char* what;
