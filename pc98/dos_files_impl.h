@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dos_files.h"
+#include "host_dir_index.h"
 
 namespace pc98 {
 
@@ -83,6 +84,8 @@ struct DosFileSystem::Impl {
     std::vector<SearchDir> search_dirs;
     int cached_dir = -1;
     std::vector<DirEntry> cached;
+    // What name lookups know of the directories they read.
+    mutable HostDirIndex names;
 
     bool valid_drive(int d) const { return d >= 0 && d < 26 && !roots[d].empty(); }
     void init_drives(const MachineConfig& c);

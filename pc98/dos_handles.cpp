@@ -70,7 +70,13 @@ uint16_t DosFileSystem::create(const std::string& dos_name, uint16_t /*attrib*/,
     if (uint16_t err = impl_->resolve(p, h))
         return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;
     if (h.is_dir || (h.exists && host_file_read_only(h.path))) return kDosAccessDenied;
-    return impl_->open_host(h, O_RDWR | O_CREAT | O_TRUNC, 2, handle);
+    if (h.exists) return impl_->open_host(h, O_RDWR | O_TRUNC, 2, handle);
+    uint16_t err = kDosOk;
+    impl_->names.change(h.path, HostDirIndex::Change::Adds, [&] {
+        err = impl_->open_host(h, O_RDWR | O_CREAT | O_TRUNC, 2, handle);
+        return err == kDosOk;
+    });
+    return err;
 }
 
 uint16_t DosFileSystem::open(const std::string& dos_name, uint8_t mode, uint16_t& handle) {
@@ -154,9 +160,10 @@ uint16_t DosFileSystem::remove(const std::string& dos_name) {
     HostName h;
     if (uint16_t err = impl_->resolve_name(dos_name, drive_, h)) return err;
     if (!h.exists) return kDosFileNotFound;
-    if (h.is_dir || host_file_read_only(h.path) || ::unlink(h.path.c_str()) != 0)
-        return kDosAccessDenied;
-    return kDosOk;
+    if (h.is_dir || host_file_read_only(h.path)) return kDosAccessDenied;
+    bool removed = impl_->names.change(h.path, HostDirIndex::Change::Removes,
+                                       [&] { return ::unlink(h.path.c_str()) == 0; });
+    return removed ? kDosOk : kDosAccessDenied;
 }
 
 uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
@@ -169,8 +176,14 @@ uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
     if (uint16_t err = impl_->resolve(pf, hf)) return err;
     if (!hf.exists) return kDosFileNotFound;
     if (impl_->resolve(pt, ht) != kDosOk) return kDosPathNotFound;
-    if (ht.exists || ::rename(hf.path.c_str(), ht.path.c_str()) != 0) return kDosAccessDenied;
-    return kDosOk;
+    if (ht.exists) return kDosAccessDenied;
+    using Change = HostDirIndex::Change;
+    bool renamed = impl_->names.change(hf.path, Change::Removes, [&] {
+        return impl_->names.change(ht.path, Change::Adds, [&] {
+            return ::rename(hf.path.c_str(), ht.path.c_str()) == 0;
+        });
+    });
+    return renamed ? kDosOk : kDosAccessDenied;
 }
 
 uint16_t DosFileSystem::get_attributes(const std::string& dos_name, uint16_t& attrib) {

@@ -1,6 +1,5 @@
 // DOS names: parsing against the current drive and directory, resolution to host
 // entries without regard to ASCII case, the 8.3 names listings show, wildcards.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -28,13 +27,6 @@ bool has_drive(const std::string& s) {
     return s.size() >= 2 && ascii_letter(uint8_t(s[0])) && s[1] == ':';
 }
 
-bool ascii_iequal(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (ascii_upper(uint8_t(a[i])) != ascii_upper(uint8_t(b[i]))) return false;
-    return true;
-}
-
 std::string join_host(const std::string& dir, const std::string& name) {
     return dir == "/" ? "/" + name : dir + "/" + name;
 }
@@ -44,19 +36,21 @@ bool host_is_dir(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool host_has(const std::string& dir, const std::string& name) {
+    struct stat st;
+    return ::lstat(join_host(dir, name).c_str(), &st) == 0;
+}
+
 // The host entry of `dir` named `name`: the exact name if present, else the first (in
-// byte order) that equals it without regard to ASCII case.
-std::optional<std::string> match_entry(const std::string& dir, const std::string& name) {
-    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
-    if (!d) return std::nullopt;
-    std::optional<std::string> best;
-    while (dirent* e = ::readdir(d.get())) {
-        std::string entry = e->d_name;
-        if (entry == "." || entry == "..") continue;
-        if (entry == name) return entry;
-        if (ascii_iequal(entry, name) && (!best || entry < *best)) best = entry;
-    }
-    return best;
+// byte order) that equals it without regard to ASCII case. The two names asked for
+// directly settle most lookups without the directory's listing: the exact one, and the
+// all-capitals form, which sorts before every other case of the same letters.
+std::optional<std::string> match_entry(HostDirIndex& index, const std::string& dir,
+                                       const std::string& name) {
+    if (host_has(dir, name)) return name;
+    std::string upper = ascii_capitals(name);
+    if (upper != name && host_has(dir, upper)) return upper;
+    return index.find(dir, name);
 }
 
 // Characters a listed 8.3 name may not hold.
@@ -190,12 +184,12 @@ uint16_t DosFileSystem::Impl::resolve(const DosPath& p, HostName& out) const {
         bool last = i + 1 == p.parts.size();
         auto utf8 = sjis_to_utf8(p.parts[i]);
         if (!utf8) return last ? kDosFileNotFound : kDosPathNotFound;
-        auto found = match_entry(out.path, *utf8);
+        auto found = match_entry(names, out.path, *utf8);
         if (!found) {  // DOS finds a long name by its stored 8.3 form
             auto stored = dos_stored_name(p.parts[i]);
             if (stored && *stored != p.parts[i])
                 if (auto stored_utf8 = sjis_to_utf8(*stored))
-                    found = match_entry(out.path, *stored_utf8);
+                    found = match_entry(names, out.path, *stored_utf8);
         }
         out.path = join_host(out.path, found ? *found : *utf8);
         out.exists = found.has_value();

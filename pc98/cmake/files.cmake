@@ -6,6 +6,7 @@ target_sources(pc98 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/dos_find.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dos_handles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dos_names.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/host_dir_index.cpp
 )
 
 add_executable(pc98_files_tests

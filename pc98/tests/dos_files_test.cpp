@@ -425,6 +425,30 @@ TEST_F(DosFilesTest, HostNamesDifferingInCaseAreListedOnceAsTheLookupFindsThem) 
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(read_all("PAIR\\ABC.TXT"), "upper case");
     EXPECT_EQ(read_all("PAIR\\DEF.TXT"), "byte order");
+    EXPECT_EQ(read_all("pair\\abc.TXT"), "upper case");  // its capitals sort first
+}
+
+// A name missing in a directory is answered from what an earlier lookup read there, so
+// every change since must show: another process's, and the system's own, which keep
+// that reading instead of reading the directory again.
+TEST_F(DosFilesTest, LookupsWithoutRegardToCaseSeeEveryChangeSinceTheDirectoryWasRead) {
+    put("WORK/SEEN/Pair.txt", "mixed");
+    put("WORK/SEEN/pair.txt", "lower");
+    EXPECT_EQ(read_all("SEEN\\NEW.TXT"), "#2");
+    put("WORK/SEEN/New.txt", "by the host");
+    EXPECT_EQ(read_all("SEEN\\new.TXT"), "by the host");
+
+    uint16_t h = 0;
+    ASSERT_EQ(fs().create("SEEN\\made.txt", 0, h), kDosOk);
+    fs().close(h);
+    EXPECT_EQ(read_all("SEEN\\Made.TXT"), "");
+    ASSERT_EQ(fs().remove("SEEN\\Pair.txt"), kDosOk);
+    EXPECT_EQ(read_all("SEEN\\PAIR.TXT"), "lower");  // the case left over
+    ASSERT_EQ(fs().rename("SEEN\\made.txt", "SEEN\\moved.txt"), kDosOk);
+    EXPECT_EQ(read_all("SEEN\\Moved.TXT"), "");
+    ASSERT_EQ(fs().create("SEEN\\Made.txt", 0, h), kDosOk);  // a free name again
+    fs().close(h);
+    EXPECT_FALSE(exists("WORK/SEEN/made.txt"));
 }
 
 TEST_F(DosFilesTest, StandardHandlesAreTheConsoleAndDiscardingDevices) {
