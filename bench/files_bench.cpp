@@ -68,11 +68,13 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // What the browser's listing reads: subdirectories first, then files, up to its slots.
+// Each in a machine of its own: nothing is known of the directory before.
 void BM_BrowserListing(benchmark::State& state) {
-    pc98::Machine m(config_in(dir_of(int(state.range(0))).path));
-    pc98::MachineScope scope(m);
+    pc98::MachineConfig config = config_in(dir_of(int(state.range(0))).path);
     char name[kDirNameSize];
     for (auto _ : state) {
+        pc98::Machine m(config);
+        pc98::MachineScope scope(m);
         int16_t st = 0, kind = 0;
         int n = 0;
         while (n < kBrowserSlots && dir_next("*.*", &st, name, &kind) == 1) ++n;

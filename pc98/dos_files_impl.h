@@ -52,9 +52,10 @@ struct HostName {
 struct DirEntry {
     std::string name;  // 8.3 Shift-JIS, upper case
     std::string host;  // the host's name, to order entries listed under one name
-    uint8_t attrib = 0;
+    uint8_t attrib = 0;  // until stated only the directory bit, from the reading
     uint16_t time = 0, date = 0;
     uint32_t size = 0;
+    bool stated = false;  // attributes, time, date and size are the host's
 };
 
 struct HandleSlot {
@@ -84,6 +85,8 @@ struct DosFileSystem::Impl {
     std::vector<SearchDir> search_dirs;
     int cached_dir = -1;
     std::vector<DirEntry> cached;
+    struct stat cached_taken {};  // the directory as it was when read
+    int cached_fd = -1;           // the directory, open while it is the one read
     // What name lookups know of the directories they read.
     mutable HostDirIndex names;
 
@@ -99,7 +102,9 @@ struct DosFileSystem::Impl {
     static uint16_t store_last(DosPath& p);
 
     int search_dir_id(const SearchDir& dir);
-    const std::vector<DirEntry>& listing(int dir_id, bool fresh);
+    std::vector<DirEntry>& listing(int dir_id, bool fresh);
+    // Completes an entry of that listing from the host: false when it is gone.
+    bool stat_entry(int dir_id, DirEntry& e) const;
 
     HandleSlot* slot(uint16_t handle);
     int free_handle() const;

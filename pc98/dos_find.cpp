@@ -1,5 +1,7 @@
 // Directory searches (find first/next) over host directories, and free space.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -40,14 +42,23 @@ void dos_stamp(time_t t, uint16_t& time, uint16_t& date) {
     date = uint16_t(((tm.tm_year - 80) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
 }
 
+// Fills in what only a stat of the entry tells: false when the entry is gone or is
+// neither a directory nor a plain file.
+bool fill_from_stat(DirEntry& e, const struct stat& st) {
+    bool dir = S_ISDIR(st.st_mode);
+    if (!dir && !S_ISREG(st.st_mode)) return false;
+    e.attrib = dos_attributes(st);
+    e.size = dir ? 0 : uint32_t(std::min<uint64_t>(uint64_t(st.st_size), UINT32_MAX));
+    dos_stamp(st.st_mtime, e.time, e.date);
+    e.stated = true;
+    return true;
+}
+
 DirEntry make_entry(const std::string& name, const std::string& host, const struct stat& st) {
     DirEntry e;
     e.name = name;
     e.host = host;
-    bool dir = S_ISDIR(st.st_mode);
-    e.attrib = dos_attributes(st);
-    e.size = dir ? 0 : uint32_t(std::min<uint64_t>(uint64_t(st.st_size), UINT32_MAX));
-    dos_stamp(st.st_mtime, e.time, e.date);
+    fill_from_stat(e, st);
     return e;
 }
 
@@ -74,17 +85,30 @@ void keep_one_per_name(std::vector<DirEntry>& sorted) {
 
 }  // namespace
 
+// The entries are stat'ed only as a search delivers them (see stat_entry) where the
+// directory's reading tells a plain file from a directory; a search that skips most of
+// them, or stops early, costs what it delivers.
 std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root) {
     std::vector<DirEntry> entries;
     std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(host_dir.c_str()), ::closedir);
     if (!d) return entries;
     std::string prefix = host_dir == "/" ? "/" : host_dir + "/";
     while (dirent* e = ::readdir(d.get())) {
+        if (e->d_type != DT_REG && e->d_type != DT_DIR && e->d_type != DT_LNK &&
+            e->d_type != DT_UNKNOWN)
+            continue;
         auto name = DosFileSystem::listed_name(e->d_name);
-        struct stat st;
-        if (!name || ::stat((prefix + e->d_name).c_str(), &st) != 0) continue;
-        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
-        entries.push_back(make_entry(*name, e->d_name, st));
+        if (!name) continue;
+        DirEntry entry;
+        entry.name = std::move(*name);
+        entry.host = e->d_name;
+        if (e->d_type == DT_DIR) entry.attrib = kAttrDirectory;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {  // what it is takes a stat
+            struct stat st;
+            if (::stat((prefix + e->d_name).c_str(), &st) != 0 || !fill_from_stat(entry, st))
+                continue;
+        }
+        entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
         return a.name != b.name ? a.name < b.name : a.host < b.host;
@@ -105,12 +129,33 @@ int DosFileSystem::Impl::search_dir_id(const SearchDir& dir) {
     return int(search_dirs.size() - 1);
 }
 
-const std::vector<DirEntry>& DosFileSystem::Impl::listing(int dir_id, bool fresh) {
-    if (fresh || dir_id != cached_dir) {
-        const SearchDir& dir = search_dirs[size_t(dir_id)];
-        cached = list_host_dir(dir.host, dir.is_root);
-        cached_dir = dir_id;
+bool DosFileSystem::Impl::stat_entry(int dir_id, DirEntry& e) const {
+    if (e.stated) return true;
+    struct stat st;
+    if (dir_id == cached_dir && cached_fd >= 0)  // no walk of the whole path for each entry
+        return ::fstatat(cached_fd, e.host.c_str(), &st, 0) == 0 && fill_from_stat(e, st);
+    const std::string& dir = search_dirs[size_t(dir_id)].host;
+    return ::stat(((dir == "/" ? "" : dir) + "/" + e.host).c_str(), &st) == 0 &&
+           fill_from_stat(e, st);
+}
+
+// A new search of the directory the last one read, unchanged since, takes that reading's
+// names again; what each entry is on the host is asked again as the search delivers it.
+std::vector<DirEntry>& DosFileSystem::Impl::listing(int dir_id, bool fresh) {
+    const SearchDir& dir = search_dirs[size_t(dir_id)];
+    if (dir_id == cached_dir && !fresh) return cached;
+    struct stat now;
+    bool readable = ::stat(dir.host.c_str(), &now) == 0;
+    if (dir_id == cached_dir && readable && same_host_dir(cached_taken, now)) {
+        for (DirEntry& e : cached)
+            if (e.host != "." && e.host != "..") e.stated = false;
+        return cached;
     }
+    cached = list_host_dir(dir.host, dir.is_root);
+    cached_dir = readable ? dir_id : -1;
+    cached_taken = now;
+    if (cached_fd >= 0) ::close(cached_fd);
+    cached_fd = ::open(dir.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return cached;
 }
 
@@ -137,10 +182,11 @@ uint16_t DosFileSystem::find_next(FindData& data) {
     if (dir == 0 || dir > impl_->search_dirs.size()) return kDosNoMoreFiles;
     uint8_t attrib = data.reserved[kResAttrib];
     std::string pattern(reinterpret_cast<const char*>(data.reserved + kResPattern), kPatternSize);
-    const std::vector<DirEntry>& entries = impl_->listing(dir - 1, false);
+    std::vector<DirEntry>& entries = impl_->listing(dir - 1, false);
     for (size_t i = get_word(data.reserved + kResIndex); i < entries.size(); ++i) {
-        const DirEntry& e = entries[i];
+        DirEntry& e = entries[i];
         if (!search_takes(attrib, e) || !fcb_match(pattern, dos_fcb_form(e.name))) continue;
+        if (!impl_->stat_entry(dir - 1, e)) continue;  // gone since the directory was read
         put_word(data.reserved + kResIndex, uint16_t(i + 1));
         data.attrib = e.attrib;
         data.time = e.time;

@@ -37,6 +37,7 @@ void write_stderr(const char* buf, size_t n, ConsoleMode mode) {
 DosFileSystem::Impl::~Impl() {
     for (HandleSlot& h : handles)
         if (h.kind == HandleSlot::Kind::File) ::close(h.fd);
+    if (cached_fd >= 0) ::close(cached_fd);
 }
 
 HandleSlot* DosFileSystem::Impl::slot(uint16_t handle) {

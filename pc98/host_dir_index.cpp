@@ -14,12 +14,6 @@ constexpr size_t kMaxReadings = 8;
 
 int64_t ns_of(const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
-bool same(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_nlink == b.st_nlink && ns_of(a.st_mtim) == ns_of(b.st_mtim) &&
-           ns_of(a.st_ctim) == ns_of(b.st_ctim);
-}
-
 void add_name(HostDirIndex::Names& names, const std::string& host) {
     std::vector<std::string>& cases = names[ascii_capitals(host)];
     cases.insert(std::lower_bound(cases.begin(), cases.end(), host), host);
@@ -41,6 +35,12 @@ std::optional<std::string> first_of(const HostDirIndex::Names& names, const std:
 
 }  // namespace
 
+bool same_host_dir(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_nlink == b.st_nlink && ns_of(a.st_mtim) == ns_of(b.st_mtim) &&
+           ns_of(a.st_ctim) == ns_of(b.st_ctim);
+}
+
 std::string ascii_capitals(const std::string& s) {
     std::string out = s;
     for (char& c : out)
@@ -54,7 +54,7 @@ HostDirIndex::Reading* HostDirIndex::current(const std::string& dir, struct stat
         if (it != readings_.end()) readings_.erase(it);
         return nullptr;
     }
-    return it != readings_.end() && same(it->second.taken, now) ? &it->second : nullptr;
+    return it != readings_.end() && same_host_dir(it->second.taken, now) ? &it->second : nullptr;
 }
 
 HostDirIndex::Reading* HostDirIndex::read(const std::string& dir) {

@@ -1,8 +1,7 @@
 // Lookups of host names without regard to ASCII case, answered from a remembered reading
 // of the directory while the directory is unchanged: a name that is not there costs a
-// stat of its directory instead of a reading of every entry. Unchanged means the same
-// modification and change times (to the nanosecond), size and link count; a change by
-// another process that leaves all four as they were (within one tick of a coarse
+// stat of its directory instead of a reading of every entry. A change by another process
+// that leaves the directory looking the same (same_host_dir: within one tick of a coarse
 // file-system clock) goes unseen until the directory next changes.
 #pragma once
 
@@ -16,6 +15,10 @@
 #include <vector>
 
 namespace pc98 {
+
+// Whether a directory stat'ed twice looks unchanged: the same modification and change
+// times (to the nanosecond), size and link count.
+bool same_host_dir(const struct stat& a, const struct stat& b);
 
 // A UTF-8 or byte string with its ASCII letters in capitals, the other bytes as they are.
 std::string ascii_capitals(const std::string& s);

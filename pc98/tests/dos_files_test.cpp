@@ -451,6 +451,32 @@ TEST_F(DosFilesTest, LookupsWithoutRegardToCaseSeeEveryChangeSinceTheDirectoryWa
     EXPECT_FALSE(exists("WORK/SEEN/made.txt"));
 }
 
+// A search reads the names once and asks the host about each entry as it delivers it: a
+// file that changed since the names were read shows as it is now, one that is gone is
+// left out, and a link shows as what it leads to.
+TEST_F(DosFilesTest, ASearchDeliversEachEntryAsTheHostHasItThen) {
+    put("WORK/NOW/A.TXT", "1");
+    put("WORK/NOW/B.TXT", "2");
+    put("WORK/NOW/C.TXT", "3");
+    std::filesystem::create_directory_symlink(root_ + "/WORK/SUB1", root_ + "/WORK/NOW/LINKDIR");
+    using Seen = std::vector<std::pair<std::string, uint32_t>>;
+    auto sizes = [this](bool remove_c) {
+        Seen seen;
+        FindData d{};
+        for (uint16_t e = fs().find_first("NOW\\*.*", kAttrDirectory, d); e == kDosOk;
+             e = fs().find_next(d)) {
+            seen.emplace_back(d.name, uint32_t{d.size});
+            if (remove_c && seen.size() == 3) std::filesystem::remove(root_ + "/WORK/NOW/C.TXT");
+        }
+        return seen;
+    };
+    const Seen after = {{".", 0}, {"..", 0}, {"A.TXT", 1}, {"B.TXT", 1}, {"LINKDIR", 0}};
+    EXPECT_EQ(sizes(true), after);
+    EXPECT_EQ(sizes(false), after);
+    put("WORK/NOW/A.TXT", "longer");  // the directory itself is unchanged
+    EXPECT_EQ(sizes(false), (Seen{{".", 0}, {"..", 0}, {"A.TXT", 6}, {"B.TXT", 1}, {"LINKDIR", 0}}));
+}
+
 TEST_F(DosFilesTest, StandardHandlesAreTheConsoleAndDiscardingDevices) {
     console_in_ = "typed";
     char buf[8];
