@@ -12,20 +12,23 @@ namespace pc98::crt {
 
 namespace {
 
-constexpr size_t kBufferSize = 512;
+// The standard streams hand the console what a DOS C library's would; a disk file's
+// buffer is larger so that a file costs few host calls (what reaches the file is the same).
+constexpr size_t kDeviceBufferSize = 512;
+constexpr size_t kFileBufferSize = 16384;
 constexpr uint8_t kCtrlZ = 0x1A;
 
 DosFileSystem& fs() { return streams().machine().files(); }
 
 std::unique_ptr<FILE> make_stream(DosFileSystem& fs, uint16_t handle, bool read, bool write,
-                                  bool unbuffered) {
+                                  bool unbuffered, size_t buffer_size = kDeviceBufferSize) {
     auto f = std::make_unique<FILE>();
     f->fs = &fs;
     f->handle = handle;
     f->can_read = read;
     f->can_write = write;
     f->unbuffered = unbuffered;
-    f->buf.resize(kBufferSize);
+    f->buf.resize(buffer_size);
     return f;
 }
 
@@ -92,6 +95,16 @@ bool writable(FILE* f) {
 
 // Puts bytes as the program writes them; the text mode turns '\n' into CR LF.
 bool put_bytes(FILE* f, const uint8_t* p, size_t n) {
+    if (!f->text) {  // the bytes as they are: a buffer's worth at a time
+        for (size_t i = 0; i < n;) {
+            if (f->len == f->buf.size() && !flush_write(f)) return false;
+            size_t k = std::min(n - i, f->buf.size() - f->len);
+            std::memcpy(f->buf.data() + f->len, p + i, k);
+            f->len += k;
+            i += k;
+        }
+        return true;
+    }
     for (size_t i = 0; i < n; ++i) {
         if (f->text && p[i] == '\n' && !raw_put(f, '\r')) return false;
         if (!raw_put(f, p[i])) return false;
@@ -195,7 +208,7 @@ FILE* fopen(const char* dos_name, const char* mode) {
                                            handle);
     if (err == kDosFileNotFound && md.create) err = fs().create(dos_name, 0, handle);
     if (err != kDosOk) return nullptr;
-    auto f = make_stream(fs(), handle, md.read, md.write, false);
+    auto f = make_stream(fs(), handle, md.read, md.write, false, kFileBufferSize);
     f->text = md.text;
     f->append = md.append;
     uint32_t at = 0;
@@ -265,6 +278,25 @@ size_t fread(void* buf, size_t size, size_t count, FILE* f) {
     if (size == 0 || count == 0) return 0;
     auto* out = static_cast<uint8_t*>(buf);
     size_t total = size * count, i = 0;
+    // A binary stream gives its buffer's bytes a run at a time; a text stream reads as
+    // fgetc does, for its CR LF and Ctrl-Z.
+    if (f && f->open && f->can_read && !f->text && f->unget < 0 && !f->eof) {
+        if (!switch_to(f, FILE::Op::Read)) {
+            f->error = true;
+            return 0;
+        }
+        while (i < total) {
+            if (f->pos == f->len && !fill(f)) {
+                f->eof = true;
+                break;
+            }
+            size_t k = std::min(total - i, f->len - f->pos);
+            std::memcpy(out + i, f->buf.data() + f->pos, k);
+            f->pos += k;
+            i += k;
+        }
+        return i / size;
+    }
     for (; i < total; ++i) {
         int c = fgetc(f);
         if (c == kEOF) break;

@@ -1,5 +1,6 @@
-// Process time of converting the largest old data set (a 62-byte header, 2,000 cells,
-// 501 objects) beside a plain copy of the same three files' bytes into one file.
+// Process time of converting an old data set beside a plain copy of the same three files'
+// bytes into one file: the largest ordinary set (a 62-byte header, 2,000 cells, 501
+// objects), and the same with a 1 MiB cell file (its cells repeat the screen's places).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,15 +16,18 @@ namespace {
 
 using namespace cnv_test;
 
+constexpr int kScreenCells = 2000;
+constexpr int kMiBCells = (1 << 20) / 8;
+
 struct BenchDir {
     std::string root;
-    BenchDir() {
+    explicit BenchDir(int cells) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "cnvbench.XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         root = tmpl;
         OldSet s;
-        for (uint16_t row = 0; row < 25; ++row)
-            for (uint16_t col = 0; col < 80; ++col) s.cells += old_cell(col, row, 'A', 0, 0xE1, '4');
+        for (int i = 0; i < cells; ++i)
+            s.cells += old_cell(uint16_t(i % 80), uint16_t(i / 80 % 25), 'A', 0, 0xE1, '4');
         for (int i = 0; i < 501; ++i) {
             // The largest new kinds: strings and fans with tiles, in turn.
             if (i % 2) s.add(OldRecord(11).words(4, {1, 2, 3, 4, 5, 6, 0}).words(20, {0x41, 0x82A0}));
@@ -39,15 +43,16 @@ struct BenchDir {
     }
 };
 
-BenchDir& dir() {
-    static BenchDir d;
-    return d;
+const BenchDir& dir(int64_t cells) {
+    static BenchDir ordinary(kScreenCells), large(kMiBCells);
+    return cells == kScreenCells ? ordinary : large;
 }
 
 void BM_Convert(benchmark::State& state) {
+    const std::string& root = dir(state.range(0)).root;
     pc98::MachineConfig cfg;
-    cfg.drive_roots[0] = dir().root;
-    cfg.host_cwd = dir().root;
+    cfg.drive_roots[0] = root;
+    cfg.host_cwd = root;
     cfg.console_out = [](std::string_view) {};
     for (auto _ : state) {
         pc98::Machine m(cfg);
@@ -57,19 +62,28 @@ void BM_Convert(benchmark::State& state) {
             state.SkipWithError("conversion failed");
     }
 }
-BENCHMARK(BM_Convert)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Convert)
+    ->Arg(kScreenCells)
+    ->Arg(kMiBCells)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // What cp does: read the three files and write their bytes out.
 void BM_PlainCopy(benchmark::State& state) {
+    const std::string& root = dir(state.range(0)).root;
     for (auto _ : state) {
-        std::ofstream out(dir().root + "/COPY.BIN", std::ios::binary);
+        std::ofstream out(root + "/COPY.BIN", std::ios::binary);
         for (const char* name : {"DATA.KVE", "DATA.KVT", "DATA.KVG"}) {
-            std::ifstream in(dir().root + "/" + name, std::ios::binary);
+            std::ifstream in(root + "/" + name, std::ios::binary);
             out << in.rdbuf();
         }
     }
 }
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainCopy)
+    ->Arg(kScreenCells)
+    ->Arg(kMiBCells)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 
