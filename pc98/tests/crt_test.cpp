@@ -129,6 +129,38 @@ TEST_F(CrtTest, OpenModesReadWriteAppendAndUpdate) {
     c::fclose(f);
 }
 
+// Binary reads and writes move whole runs of the buffer: runs that cross its end, a read
+// that ends the file part way through a record, and a write between reads all land as
+// byte-at-a-time calls would.
+TEST_F(CrtTest, BinaryRunsCrossTheBufferAndMixWithSeeksAndWrites) {
+    std::string bytes;
+    for (int i = 0; i < 40000; ++i) bytes += char(i * 7 % 251);
+    c::FILE* f = c::fopen("RUNS.BIN", "w+b");
+    for (size_t at = 0; at < bytes.size(); at += 1000)
+        ASSERT_EQ(c::fwrite(bytes.data() + at, 1, 1000, f), 1000u);
+    c::fseek(f, 0, c::kSeekSet);
+    std::string back(bytes.size() + 16, '\0');
+    size_t got = 0;
+    for (size_t n : {1u, 16383u, 3u, 20000u})
+        got += c::fread(back.data() + got, 1, n, f);
+    EXPECT_EQ(c::ftell(f), long(got));
+    EXPECT_EQ(c::fread(back.data() + got, 8, 1000, f), (bytes.size() - got) / 8);  // whole records
+    EXPECT_TRUE(c::feof(f));
+    back.resize(bytes.size());
+    EXPECT_TRUE(back == bytes);
+
+    c::fseek(f, 16380, c::kSeekSet);
+    char run[8];
+    ASSERT_EQ(c::fread(run, 1, 4, f), 4u);
+    c::fseek(f, 0, c::kSeekCur);
+    c::fwrite("WXYZ", 1, 4, f);  // at 16384, just past the first buffer's worth
+    ASSERT_EQ(c::fread(run, 1, 8, f), 8u);
+    EXPECT_EQ(std::string(run, 8), bytes.substr(16388, 8));
+    c::fclose(f);
+    bytes.replace(16384, 4, "WXYZ");
+    EXPECT_TRUE(get("WORK/RUNS.BIN") == bytes);
+}
+
 TEST_F(CrtTest, ConsoleOutputIsWrittenAtOnceAndInputComesFromHandleZero) {
     c::printf("x=%d\n", 5);
     EXPECT_EQ(console_, "x=5\r\n");  // nothing waits in a buffer
