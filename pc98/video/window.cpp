@@ -3,6 +3,7 @@
 // next host event or the real time of the next mouse tick.
 #include "pc98/video/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -23,6 +24,11 @@ constexpr uint64_t kBlinkNs = 500'000'000;
 // this much; a program that fell further behind real time is not made to catch up.
 constexpr int64_t kMaxAheadNs = 120'000'000;
 constexpr int64_t kMaxBehindNs = 50'000'000;
+// A wait sleeps tick by tick while the screen is changing or the pointer has work for
+// the program's handler; once the screen has stayed the same this long, up to
+// kQuietSleepTicks at once (a host event ends the sleep, the ticks are caught up).
+constexpr uint64_t kQuietAfterNs = 250'000'000;
+constexpr uint64_t kQuietSleepTicks = 30;
 constexpr uint32_t kTextMemory = 0xA0000;  // codes A000h, attributes A200h
 constexpr size_t kTextMemorySize = 0x4000;
 
@@ -90,6 +96,7 @@ bool SdlWindow::open() {
     sound_ = std::make_unique<Sound>(m_);
     real_anchor_ns_ = real_now_ns();
     virtual_anchor_ns_ = m_.now_ns();
+    last_change_ns_ = real_anchor_ns_;
     return true;
 }
 
@@ -104,10 +111,32 @@ void SdlWindow::on_input_wait(WaitKind kind) {
         present_if_due();
         return;
     }
-    uint64_t target = (m_.now_ns() / kNsPerTick + 1) * kNsPerTick;
-    if (!wait_until(real_for(target))) return;  // a key came: let the program read it
     uint64_t now = m_.now_ns();
-    if (target > now) m_.pass_time(target - now);
+    uint64_t target = (now / kNsPerTick + 1) * kNsPerTick;
+    if (quiet()) {
+        // The sleep ends no later than the blink's next turn, which the screen shows.
+        uint64_t real = real_now_ns();
+        uint64_t blink_turn = (real / kBlinkNs + 1) * kBlinkNs;
+        uint64_t until_turn = (blink_turn - real) / kNsPerTick * kNsPerTick;
+        target += std::min((kQuietSleepTicks - 1) * kNsPerTick, until_turn);
+    }
+    wait_until(real_for(target));  // a key that ends it early is read at once
+    // The ticks that real time has reached come now, in order.
+    uint64_t reached = std::min(target, virtual_now() / kNsPerTick * kNsPerTick);
+    now = m_.now_ns();
+    if (reached > now) m_.pass_time(reached - now);
+}
+
+bool SdlWindow::quiet() const {
+    return real_now_ns() - last_change_ns_ >= kQuietAfterNs && !pointer_came_ &&
+           !(mouse_ && mouse_->settling());
+}
+
+// Virtual time that matches the real time now.
+uint64_t SdlWindow::virtual_now() const {
+    uint64_t real = real_now_ns();
+    return real < real_anchor_ns_ ? virtual_anchor_ns_
+                                  : virtual_anchor_ns_ + (real - real_anchor_ns_);
 }
 
 // A key ends the sleep early: the program sees it at once, and the clock's jump ahead
@@ -131,12 +160,16 @@ bool SdlWindow::wait_until(uint64_t deadline_real_ns) {
         int ms = int((deadline_real_ns - now + 999'999) / 1'000'000);
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, ms)) continue;
-        input_came_ = false;
+        input_came_ = pointer_came_ = false;
         handle(e);
         while (SDL_PollEvent(&e)) handle(e);
         update_capture();
         present_if_due();
         if (input_came_) return false;
+        // The program's handler reads the pointer at the next tick.
+        if (pointer_came_)
+            deadline_real_ns = std::min(deadline_real_ns,
+                                        real_for((m_.now_ns() / kNsPerTick + 1) * kNsPerTick));
     }
 }
 
@@ -157,6 +190,7 @@ void SdlWindow::present_if_due() {
     next_present_ns_ = now + kFrameNs;
     bool blink = (now / kBlinkNs) & 1;
     bool changed = screen_changed();
+    if (changed) last_change_ns_ = now;
     if (!changed && blink == blink_ && !must_present_) return;
     blink_ = blink;
     compose_(frame_.data(), blink);

@@ -42,7 +42,7 @@ const char* title(bool captured) {
 }  // namespace
 
 bool SdlWindow::pump() {
-    input_came_ = false;
+    input_came_ = pointer_came_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     update_capture();
@@ -135,6 +135,7 @@ void SdlWindow::on_button(const SDL_MouseButtonEvent& b) {
         return;
     }
     mouse_->set_button(button, down);
+    pointer_came_ = true;
 }
 
 void SdlWindow::on_motion(const SDL_MouseMotionEvent& mo) {
@@ -146,7 +147,10 @@ void SdlWindow::on_motion(const SDL_MouseMotionEvent& mo) {
     int dx = frac_x_ / s, dy = frac_y_ / s;
     frac_x_ -= dx * s;
     frac_y_ -= dy * s;
-    if (dx || dy) mouse_->add_motion(dx, dy);
+    if (dx || dy) {
+        mouse_->add_motion(dx, dy);
+        pointer_came_ = true;
+    }
 }
 
 int SdlWindow::scale() const {

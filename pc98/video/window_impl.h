@@ -34,8 +34,11 @@ private:
     void present_if_due();
     bool screen_changed();
     uint64_t real_for(uint64_t virtual_ns);
-    // Handles host events until real time reaches `deadline`; false when keyboard input
-    // came first.
+    uint64_t virtual_now() const;
+    // The screen has stayed the same a while and the pointer has nothing waiting.
+    bool quiet() const;
+    // Handles host events until real time reaches `deadline` (the next tick once the
+    // pointer moved or a button changed); false when keyboard input came first.
     bool wait_until(uint64_t deadline_real_ns);
 
     // Events (window_events.cpp). pump() handles what is queued and tells whether
@@ -68,10 +71,12 @@ private:
     uint64_t next_present_ns_ = 0;
     bool blink_ = false;
     bool must_present_ = true;  // exposed, resized or never drawn
+    uint64_t last_change_ns_ = 0;  // real time the screen last changed
 
     uint64_t real_anchor_ns_ = 0, virtual_anchor_ns_ = 0;
 
     bool input_came_ = false;
+    bool pointer_came_ = false;  // motion or a button went to the bus mouse
     uint8_t held_ = 0;          // SHIFT, CTRL, GRPH as given to the keyboard
     uint8_t host_mods_ = 0;     // which of the host's left/right modifier keys are down
     bool captured_ = false;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pc98/console.h"
@@ -182,6 +184,55 @@ TEST_F(WindowTest, ThePointerIsHeldWhileTheProgramRunsTheMouseUntilCtrlAltReleas
     pump();
     EXPECT_EQ(inp(0x7FD9) & 0x80, 0) << "the left button is down";
     EXPECT_EQ(counts(), std::make_pair(-2, 0));
+}
+
+// The program's mouse handler as the system installs it: the counts latched and taken,
+// then the end of the interrupt at both controllers.
+std::pair<int, int> g_handler_counts;
+void count_taking_handler() {
+    auto nib = [](uint8_t sel) {
+        outp(0x7FDD, sel);
+        return inp(0x7FD9) & 0x0F;
+    };
+    outp(0x7FDD, 0x00);
+    int x = int8_t(nib(0x80) | nib(0xA0) << 4), y = int8_t(nib(0xC0) | nib(0xE0) << 4);
+    outp(0x7FDD, 0x00);
+    g_handler_counts.first += x;
+    g_handler_counts.second += y;
+    outp(0x08, 0x20);
+    outp(0x00, 0x20);
+}
+
+// Once the screen has stayed the same a while, a keyboard poll sleeps many ticks at once;
+// motion during such a sleep still reaches the handler at the next tick.
+TEST_F(WindowTest, AQuietWaitSleepsManyTicksButMotionEndsItAtTheNextTick) {
+    using Clock = std::chrono::steady_clock;
+    setvect(0x15, far_proc(count_taking_handler));
+    outp(0x02, inp(0x02) & 0x7F);
+    outp(0x0A, inp(0x0A) & 0xDF);
+    outp(0x7FDF, 0x08);
+    uint64_t longest = 0;
+    for (Clock::time_point end = Clock::now() + std::chrono::milliseconds(600); Clock::now() < end;) {
+        uint64_t before = m.now_ns();
+        window->on_input_wait(WaitKind::Poll);
+        longest = std::max(longest, m.now_ns() - before);
+    }
+    EXPECT_GE(longest, 10 * kNsPerTick);
+
+    g_handler_counts = {0, 0};
+    std::thread mover([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        push_motion(8, 8);
+    });
+    Clock::time_point start = Clock::now();
+    uint64_t before = m.now_ns();
+    window->on_input_wait(WaitKind::Poll);
+    double waited_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    mover.join();
+    EXPECT_GT(g_handler_counts.first, 0);
+    EXPECT_EQ(g_handler_counts.first, g_handler_counts.second);
+    EXPECT_LT(waited_ms, 120.0) << "the sleep went on past the motion";
+    EXPECT_GT(m.now_ns() - before, uint64_t(0));
 }
 
 }  // namespace
