@@ -117,7 +117,10 @@ TEST_F(PreviewLayers, TextRowsAreWrittenWithinTheScannedLayer) {
         cfg_update_derived();
         if (c.last_row) cfg_settings.last_row = c.last_row;
         if (c.last_column) cfg_settings.last_column = c.last_column;
+        static SettingsImage before;  // too large for the stack
+        before = cfg_settings;
         sd_draw_text_layer(0);
+        EXPECT_EQ(std::memcmp(&before, &cfg_settings, sizeof before), 0);  // nothing stored
         std::string got;
         for (auto [col, row] : {std::pair{10, 3}, {45, 3}, {0, 5}, {60, 5}, {79, 24}})
             got += code_at(col, row) ? char(code_at(col, row)) : '.';
