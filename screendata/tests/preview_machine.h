@@ -110,7 +110,7 @@ struct PreviewMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     // The screen through the converter's file and the customizer's reader; the settings'
     // derived values follow the screen read, and the trace starts afresh.
     void load() {
-        char name[] = "SCREEN";
+        char name[kSdNameSlot] = "SCREEN";  // the extension is forced on in place
         ASSERT_EQ(cnv_write_screen_file(name), 0);
         std::strcpy(cfg_settings.paths.names[0], "SCREEN.KVR");
         ASSERT_EQ(sd_read_file(), 0);
