@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "customizer/settings_image.h"
-#include "image_files.h"
-#include "record_io.h"
-#include "sd_reader.h"
+#include "screendata/image_files.h"
+#include "screendata/record_io.h"
+#include "screendata/sd_reader.h"
 #include "toolkit/message_box.h"
 
 static_assert(sizeof(cfg_settings.cells) == sizeof(SdReadModel::cells));

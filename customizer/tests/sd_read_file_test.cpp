@@ -9,7 +9,7 @@
 #include "customizer/settings_image.h"
 #include "screendata/record_io.h"
 #include "screendata/sd_reader.h"
-#include "screendata_fixture.h"
+#include "screendata/tests/screendata_fixture.h"
 
 namespace sd_test {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "cpu.h"
-#include "machine.h"
+#include "pc98/cpu.h"
+#include "pc98/machine.h"
 
 namespace {
 struct NoInput : pc98::InputSource {
