@@ -10,8 +10,8 @@
 #include "pc98/console.h"
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/window.h"
+#include "pc98/devices/bus_mouse.h"
+#include "pc98/host/window.h"
 
 namespace {
 

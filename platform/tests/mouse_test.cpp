@@ -12,7 +12,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
-#include "pc98/video/bus_mouse.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
 

@@ -22,7 +22,7 @@
 #include "pc98/machine.h"
 #include "pc98/script.h"
 #include "pc98/text_dump.h"
-#include "pc98/video/bus_mouse.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
 #include "platform/events.h"

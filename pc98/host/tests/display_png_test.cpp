@@ -8,7 +8,7 @@
 
 #include "pc98/machine.h"
 #include "pc98/video/display.h"
-#include "pc98/video/png_writer.h"
+#include "pc98/host/png_writer.h"
 
 namespace pc98::video {
 namespace {

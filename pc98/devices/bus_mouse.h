@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "pc98/machine.h"
-#include "pc98/video/pic.h"
+#include "pc98/devices/pic.h"
 
 namespace pc98::video {
 

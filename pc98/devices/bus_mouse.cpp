@@ -1,4 +1,4 @@
-#include "pc98/video/bus_mouse.h"
+#include "pc98/devices/bus_mouse.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The kanji ROM's dot access: a code chosen by its two bytes, then a row and a half.
-#include "pc98/video/kanji_rom.h"
+#include "pc98/devices/kanji_rom.h"
 
 #include <memory>
 
-#include "pc98/bios.h"
+#include "pc98/devices/mode_flip_flop.h"
 
 namespace pc98::video {
 
@@ -15,7 +15,7 @@ constexpr uint8_t kRowMask = 0x0F;
 KanjiRom::KanjiRom(Machine& m, const GlyphSource& glyphs) : m_(m), glyphs_(glyphs) {}
 
 uint8_t KanjiRom::in(uint16_t port) {
-    if (port != kKanjiDataPort || !m_.bios().mode().kanji_dot_access) return 0xFF;
+    if (port != kKanjiDataPort || !m_.mode_flip_flop().mode().kanji_dot_access) return 0xFF;
     if (!glyph_valid_) {
         glyphs_.kanji16(code(), glyph_.data());  // a code without a glyph reads blank
         glyph_valid_ = true;

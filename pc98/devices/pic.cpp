@@ -1,4 +1,4 @@
-#include "pc98/video/pic.h"
+#include "pc98/devices/pic.h"
 
 namespace pc98::video {
 

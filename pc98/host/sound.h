@@ -19,7 +19,7 @@ std::vector<int16_t> beep_samples(uint64_t ns, int rate);
 
 class Sound {
 public:
-    // Opens the default audio device and takes the BIOS's beeper hook.
+    // Opens the default audio device and takes the system port's beeper hook.
     explicit Sound(Machine& m);
     ~Sound();
     Sound(const Sound&) = delete;

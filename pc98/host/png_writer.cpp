@@ -1,5 +1,5 @@
 // PNG output through libpng's simplified interface.
-#include "pc98/video/png_writer.h"
+#include "pc98/host/png_writer.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "pc98/video/window_keys.h"
+#include "pc98/host/window_keys.h"
 
 namespace pc98::video {
 

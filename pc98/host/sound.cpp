@@ -1,10 +1,10 @@
-#include "pc98/video/sound.h"
+#include "pc98/host/sound.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-#include "pc98/bios.h"
+#include "pc98/devices/system_port.h"
 
 namespace pc98::video {
 
@@ -26,7 +26,7 @@ std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
 }
 
 Sound::Sound(Machine& m) : m_(m) {
-    m_.bios().on_beeper = [this](bool on) { on_beeper(on); };
+    m_.system_port().on_beeper = [this](bool on) { on_beeper(on); };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audio_inited_ = true;
     SDL_AudioSpec want{}, have{};
@@ -42,7 +42,7 @@ Sound::Sound(Machine& m) : m_(m) {
 }
 
 Sound::~Sound() {
-    m_.bios().on_beeper = nullptr;
+    m_.system_port().on_beeper = nullptr;
     if (device_) SDL_CloseAudioDevice(device_);
     if (audio_inited_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

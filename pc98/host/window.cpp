@@ -1,17 +1,19 @@
 // The window's drawing and pacing: frames are composed and presented only when what
 // they show changed (at most 60 a second), and the waits of the program sleep until the
 // next host event or the real time of the next mouse tick.
-#include "pc98/video/window.h"
+#include "pc98/host/window.h"
 
 #include <chrono>
 #include <cstdio>
 
 #include "pc98/bios.h"
+#include "pc98/devices/mode_flip_flop.h"
+#include "pc98/devices/text_gdc.h"
 #include "pc98/console.h"
-#include "pc98/video/bus_mouse.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/video/composer.h"
 #include "pc98/video/display.h"
-#include "pc98/video/window_impl.h"
+#include "pc98/host/window_impl.h"
 
 namespace pc98::video {
 
@@ -185,10 +187,12 @@ bool SdlWindow::screen_changed() {
     const Bios& bios = m_.bios();
     signature_.push_back(uint8_t(bios.text_columns()));
     signature_.push_back(uint8_t(bios.text_rows()));
-    append(signature_, bios.cursor_form().data(), bios.cursor_form().size());
-    const ModeFlipFlop& mode = bios.mode();
+    const TextGdc& gdc = m_.text_gdc();
+    append(signature_, gdc.cursor_form().data(), gdc.cursor_form().size());
+    const ModeFlipFlop& flip_flop = m_.mode_flip_flop();
+    const ModeSettings& mode = flip_flop.mode();
     signature_.push_back(uint8_t(mode.font | mode.kanji_dot_access << 4 | mode.low_brightness_200 << 5));
-    signature_.push_back(bios.border());
+    signature_.push_back(flip_flop.border());
     const Console& con = m_.console();
     signature_.push_back(uint8_t(con.cursor_shown() | con.fkey_line_shown() << 1));
     append_word(signature_, con.cursor_col());

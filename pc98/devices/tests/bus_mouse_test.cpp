@@ -11,7 +11,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
-#include "pc98/video/bus_mouse.h"
+#include "pc98/devices/bus_mouse.h"
 
 namespace pc98::video {
 namespace {

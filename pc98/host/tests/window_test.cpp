@@ -13,9 +13,9 @@
 #include "pc98/cpu.h"
 #include "pc98/keyboard.h"
 #include "pc98/machine.h"
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/sound.h"
-#include "pc98/video/window.h"
+#include "pc98/devices/bus_mouse.h"
+#include "pc98/host/sound.h"
+#include "pc98/host/window.h"
 
 namespace pc98::video {
 namespace {

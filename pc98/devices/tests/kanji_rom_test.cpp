@@ -1,6 +1,6 @@
 // The kanji ROM's dot access through its ports, driven as the system's glyph reader
 // drives it.
-#include "pc98/video/kanji_rom.h"
+#include "pc98/devices/kanji_rom.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
-#include "pc98/video/pic.h"
+#include "pc98/devices/pic.h"
 
 namespace pc98::video {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "pc98/machine.h"
-#include "pc98/video/sound.h"
-#include "pc98/video/window.h"
+#include "pc98/host/sound.h"
+#include "pc98/host/window.h"
 
 namespace pc98::video {
 
