@@ -25,8 +25,6 @@ const uint16_t cfg_default_line_patterns[kPatternCount] = {
 namespace {
 
 constexpr int kSolidTiles = 16;
-constexpr int kSolidTileLength = 4;
-constexpr int kFamilyTileLength = 16;
 constexpr int kTileRowBytes = 4;
 constexpr int kFamilySize = 8;
 
