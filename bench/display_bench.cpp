@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "pc98/devices/kanji_rom.h"
 #include "pc98/machine.h"
 #include "pc98/video/composer.h"
 #include "pc98/video/display.h"
 #include "pc98/video/fonts.h"
-#include "pc98/devices/kanji_rom.h"
 
 namespace pc98::video {
 namespace {

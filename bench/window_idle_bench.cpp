@@ -9,9 +9,9 @@
 
 #include "pc98/console.h"
 #include "pc98/cpu.h"
-#include "pc98/machine.h"
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/host/window.h"
+#include "pc98/machine.h"
 
 namespace {
 

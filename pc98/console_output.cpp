@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "devices/system_port.h"
 #include "console.h"
+#include "devices/system_port.h"
 #include "host_text.h"
 
 namespace pc98 {

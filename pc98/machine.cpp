@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "bios.h"
+#include "console.h"
 #include "devices/mode_flip_flop.h"
 #include "devices/system_port.h"
 #include "devices/text_gdc.h"
-#include "console.h"
 #include "dos.h"
 #include "dos_files.h"
 #include "dos_memory.h"

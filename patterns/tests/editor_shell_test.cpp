@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/devices/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 #include "toolkit/path_block.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "pc98/machine.h"
 #include "pc98/devices/pic.h"
+#include "pc98/machine.h"
 
 namespace pc98::video {
 

@@ -7,13 +7,13 @@
 #include <cstdio>
 
 #include "pc98/bios.h"
-#include "pc98/devices/mode_flip_flop.h"
-#include "pc98/devices/text_gdc.h"
 #include "pc98/console.h"
 #include "pc98/devices/bus_mouse.h"
+#include "pc98/devices/mode_flip_flop.h"
+#include "pc98/devices/text_gdc.h"
+#include "pc98/host/window_impl.h"
 #include "pc98/video/composer.h"
 #include "pc98/video/display.h"
-#include "pc98/host/window_impl.h"
 
 namespace pc98::video {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "pc98/host_text.h"
-#include "pc98/keyboard.h"
 #include "pc98/devices/bus_mouse.h"
-#include "pc98/video/display.h"
 #include "pc98/host/window_impl.h"
 #include "pc98/host/window_keys.h"
+#include "pc98/host_text.h"
+#include "pc98/keyboard.h"
+#include "pc98/video/display.h"
 
 namespace pc98::video {
 

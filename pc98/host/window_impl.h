@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "pc98/machine.h"
 #include "pc98/host/sound.h"
 #include "pc98/host/window.h"
+#include "pc98/machine.h"
 
 namespace pc98::video {
 

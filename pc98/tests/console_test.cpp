@@ -10,10 +10,10 @@
 #include <new>
 
 #include "pc98/bios.h"
+#include "pc98/cpu.h"
 #include "pc98/devices/mode_flip_flop.h"
 #include "pc98/devices/system_port.h"
 #include "pc98/devices/text_gdc.h"
-#include "pc98/cpu.h"
 #include "pc98/machine.h"
 
 // Counts every allocation of the test program, so a test can show that a path allocates

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "pc98/devices/bus_mouse.h"
-#include "pc98/video/fonts.h"
-#include "pc98/video/grpkg.h"
 #include "pc98/devices/kanji_rom.h"
 #include "pc98/host/png_writer.h"
 #include "pc98/host/sound.h"
 #include "pc98/host/window.h"
+#include "pc98/video/fonts.h"
+#include "pc98/video/grpkg.h"
 
 namespace pc98::video {
 

@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "pc98/bios.h"
+#include "pc98/console.h"
+#include "pc98/devices/kanji_rom.h"
 #include "pc98/devices/mode_flip_flop.h"
 #include "pc98/devices/text_gdc.h"
-#include "pc98/console.h"
 #include "pc98/video/display.h"
-#include "pc98/devices/kanji_rom.h"
 
 namespace pc98::video {
 

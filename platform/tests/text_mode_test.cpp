@@ -6,9 +6,9 @@
 #include <string>
 
 #include "pc98/bios.h"
+#include "pc98/console.h"
 #include "pc98/devices/mode_flip_flop.h"
 #include "pc98/devices/text_gdc.h"
-#include "pc98/console.h"
 #include "pc98/machine.h"
 #include "platform/text_screen.h"
 

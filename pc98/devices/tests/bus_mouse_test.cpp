@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pc98/cpu.h"
-#include "pc98/machine.h"
 #include "pc98/devices/bus_mouse.h"
+#include "pc98/machine.h"
 
 namespace pc98::video {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "pc98/cpu.h"
-#include "pc98/machine.h"
 #include "pc98/devices/pic.h"
+#include "pc98/machine.h"
 
 namespace pc98::video {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "pc98/host/png_writer.h"
 #include "pc98/machine.h"
 #include "pc98/video/display.h"
-#include "pc98/host/png_writer.h"
 
 namespace pc98::video {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "pc98/console.h"
 #include "pc98/cpu.h"
-#include "pc98/keyboard.h"
-#include "pc98/machine.h"
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/host/sound.h"
 #include "pc98/host/window.h"
+#include "pc98/keyboard.h"
+#include "pc98/machine.h"
 
 namespace pc98::video {
 namespace {
