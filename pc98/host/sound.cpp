@@ -1,8 +1,14 @@
 #include "pc98/host/sound.h"
 
 #include <SDL.h>
+#include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "pc98/devices/system_port.h"
 
@@ -11,6 +17,24 @@ namespace pc98::video {
 namespace {
 constexpr int16_t kAmplitude = 6000;  // well below full scale: a beeper is not loud
 constexpr int kWantedRate = 48000;
+
+bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// Whether the host has anything to play sound on: a sound card's playback device or a
+// sound server's socket (or a driver the user names). Without one, SDL's audio would
+// only probe for devices, and keep a thread that costs its own wait at the end.
+bool sound_output_present() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+        if (exists(std::string(run) + "/pulse/native") || exists(std::string(run) + "/pipewire-0"))
+            return true;
+    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir("/dev/snd"), ::closedir);
+    if (!d) return false;
+    while (dirent* e = ::readdir(d.get()))
+        if (std::string_view(e->d_name).starts_with("pcm")) return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
@@ -27,7 +51,12 @@ std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
 
 Sound::Sound(Machine& m) : m_(m) {
     m_.system_port().on_beeper = [this](bool on) { on_beeper(on); };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+}
+
+// The device is opened at the first beep: a program that never beeps loads no audio.
+void Sound::open_device() {
+    opened_ = true;
+    if (!sound_output_present() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audio_inited_ = true;
     SDL_AudioSpec want{}, have{};
     want.freq = kWantedRate;
@@ -51,6 +80,7 @@ void Sound::on_beeper(bool on) {
     if (on == on_) return;
     on_ = on;
     if (on) {
+        if (!opened_) open_device();
         on_since_ns_ = m_.now_ns();
         return;
     }

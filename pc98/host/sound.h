@@ -19,7 +19,8 @@ std::vector<int16_t> beep_samples(uint64_t ns, int rate);
 
 class Sound {
 public:
-    // Opens the default audio device and takes the system port's beeper hook.
+    // Takes the system port's beeper hook; the default audio device opens at the first
+    // beep.
     explicit Sound(Machine& m);
     ~Sound();
     Sound(const Sound&) = delete;
@@ -29,11 +30,13 @@ public:
 
 private:
     void on_beeper(bool on);
+    void open_device();
 
     Machine& m_;
     uint32_t device_ = 0;
     int rate_ = 0;
     bool audio_inited_ = false;
+    bool opened_ = false;  // the device was asked for
     uint64_t on_since_ns_ = 0;
     bool on_ = false;
 };

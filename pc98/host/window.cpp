@@ -3,6 +3,8 @@
 // next host event or the real time of the next mouse tick.
 #include "pc98/host/window.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +35,17 @@ constexpr uint64_t kQuietAfterNs = 250'000'000;
 constexpr uint64_t kQuietSleepTicks = 30;
 constexpr uint32_t kTextMemory = 0xA0000;  // codes A000h, attributes A200h
 constexpr size_t kTextMemorySize = 0x4000;
+
+// Whether the host has a GPU to draw with: a render node of the kernel's graphics
+// devices. Without one, the accelerated renderers draw through a software GL, far dearer
+// to start and to hold than SDL's own software renderer, which shows the same picture.
+bool gpu_present() {
+    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir("/dev/dri"), ::closedir);
+    if (!d) return false;
+    while (dirent* e = ::readdir(d.get()))
+        if (std::string_view(e->d_name).starts_with("renderD")) return true;
+    return false;
+}
 
 uint64_t real_now_ns() {
     using namespace std::chrono;
@@ -80,6 +93,12 @@ bool SdlWindow::open() {
         scale = 1;
     window_ = SDL_CreateWindow("PC-9801", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    // Software drawing into the window's own framebuffer, not through a GL one; what the
+    // user names (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) is still taken.
+    if (!gpu_present()) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
