@@ -7,9 +7,15 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "pc98/video/fonts_drawn.h"
 #include "pc98/video/fonts_lines.h"
@@ -48,14 +54,57 @@ std::string missing_font_message(const std::string& path, const char* why) {
            " to a directory holding " + kAnkFontFile + " and " + kKanjiFontFile;
 }
 
+// The font file's bytes, unpacked once when it is gzip-compressed: FreeType reading a
+// compressed file itself unpacks it again for every table it seeks back to.
+bool file_bytes(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (raw.size() < 2 || raw[0] != 0x1F || raw[1] != 0x8B) {
+        out = std::move(raw);
+        return true;
+    }
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return false;
+    z.next_in = raw.data();
+    z.avail_in = uInt(raw.size());
+    out.assign(raw.size() * 4, 0);
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        if (z.total_out == out.size()) out.resize(out.size() * 2);
+        z.next_out = out.data() + z.total_out;
+        z.avail_out = uInt(out.size() - z.total_out);
+        rc = inflate(&z, Z_NO_FLUSH);
+    }
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    return rc == Z_STREAM_END;
+}
+
+// One row of a glyph's bitmap placed at `left` dots into a cell `width` dots wide, as
+// the top bits of the result (bit 63 the cell's leftmost dot). Dots beyond the 64th of
+// the bitmap's row never land in a cell of 8 or 16.
+uint64_t placed_row(const uint8_t* src, unsigned bits, int left, int width) {
+    uint64_t row = 0;
+    unsigned n = std::min(bits, 64u);
+    for (unsigned b = 0; b < (n + 7) / 8; ++b) row |= uint64_t(src[b]) << (56 - 8 * b);
+    if (n < 64) row &= ~(~uint64_t(0) >> n);
+    if (left >= 64 || left <= -64) return 0;
+    row = left >= 0 ? row >> left : row << -left;
+    return row & ~(~uint64_t(0) >> width);
+}
+
 bool read_font(const std::string& path, int width, const GlyphSink& put, std::string& error) {
     FreeTypeLibrary lib;
     if (!lib.ok()) {
         error = "FreeType could not be started";
         return false;
     }
+    std::vector<uint8_t> bytes_of_file;
     FT_Face face = nullptr;
-    if (FT_New_Face(lib.get(), path.c_str(), 0, &face) != 0) {
+    if (!file_bytes(path, bytes_of_file) ||
+        FT_New_Memory_Face(lib.get(), bytes_of_file.data(), FT_Long(bytes_of_file.size()), 0,
+                           &face) != 0) {
         error = missing_font_message(path, "missing or not a font");
         return false;
     }
@@ -81,12 +130,8 @@ bool read_font(const std::string& path, int width, const GlyphSink& put, std::st
         for (unsigned r = 0; r < bm.rows; ++r) {
             int y = ascent - slot->bitmap_top + int(r);
             if (y < 0 || y >= 16) continue;
-            const uint8_t* src = bm.buffer + int(r) * bm.pitch;
-            for (unsigned c = 0; c < bm.width; ++c) {
-                int x = slot->bitmap_left + int(c);
-                if (x < 0 || x >= width || !(src[c / 8] & (0x80 >> (c % 8)))) continue;
-                rows[y * bytes + x / 8] |= uint8_t(0x80 >> (x % 8));
-            }
+            uint64_t row = placed_row(bm.buffer + int(r) * bm.pitch, bm.width, slot->bitmap_left, width);
+            for (int b = 0; b < bytes; ++b) rows[y * bytes + b] = uint8_t(row >> (56 - 8 * b));
         }
         put(code, rows);
     }
