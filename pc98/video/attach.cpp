@@ -7,10 +7,9 @@
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/devices/kanji_rom.h"
 #include "pc98/host/png_writer.h"
-#include "pc98/host/sound.h"
-#include "pc98/host/window.h"
 #include "pc98/video/fonts.h"
 #include "pc98/video/grpkg.h"
+#include "pc98/video/window_loader.h"
 
 namespace pc98::video {
 
@@ -28,12 +27,6 @@ const FontSet* process_fonts() {
     return fonts.get();
 }
 
-// The beeper's tone lives as long as the machine.
-struct SoundPart : Component {
-    explicit SoundPart(Machine& m) : sound(m) {}
-    Sound sound;
-};
-
 }  // namespace
 
 void attach(Machine& m, VideoHooks& hooks) {
@@ -45,11 +38,7 @@ void attach(Machine& m, VideoHooks& hooks) {
         if (!write_screen_png(m, path))
             std::fprintf(stderr, "pc98: cannot write %s\n", path.c_str());
     };
-    hooks.open_window = [&m](InputSource* script) {
-        std::unique_ptr<InputSource> window = open_window(m, script);
-        if (window) m.attach(std::make_unique<SoundPart>(m));
-        return window;
-    };
+    hooks.open_window = [&m](InputSource* script) { return open_window_module(m, script); };
 }
 
 }  // namespace pc98::video
