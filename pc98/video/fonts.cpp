@@ -1,7 +1,7 @@
 // Loading the glyphs: the two PCF fonts are read through FreeType by their own JIS
 // charmap (never through Unicode, so 5Ch stays the yen sign), then the characters the
-// fonts lack are drawn and the 8 x 8 set is derived. The whole set is rendered once at
-// load; the fonts are bitmaps, so this takes a few milliseconds and needs no cache.
+// fonts lack are drawn and the 8 x 8 set is derived. What the files give is kept between
+// runs (font_cache.h): decoding them costs more than the rest of a program's start.
 #include "pc98/video/fonts.h"
 
 #include <ft2build.h>
@@ -17,6 +17,7 @@
 #include <iterator>
 #include <vector>
 
+#include "pc98/video/font_cache.h"
 #include "pc98/video/fonts_drawn.h"
 #include "pc98/video/fonts_lines.h"
 
@@ -143,15 +144,41 @@ bool read_font(const std::string& path, int width, const GlyphSink& put, std::st
 
 std::unique_ptr<FontSet> FontSet::load(std::string& error) {
     const char* dir = std::getenv(kFontDirVariable);
-    return load_from(dir && *dir ? dir : kDefaultFontDir, error);
+    return load_from(dir && *dir ? dir : kDefaultFontDir, error, default_font_cache());
 }
 
-std::unique_ptr<FontSet> FontSet::load_from(const std::string& dir, std::string& error) {
+std::unique_ptr<FontSet> FontSet::load_from(const std::string& dir, std::string& error,
+                                            const std::string& cache) {
     std::unique_ptr<FontSet> set(new FontSet());
-    if (!set->read_ank(dir + "/" + kAnkFontFile, error)) return nullptr;
-    if (!set->read_kanji(dir + "/" + kKanjiFontFile, error)) return nullptr;
+    const std::string ank = dir + "/" + kAnkFontFile, kanji = dir + "/" + kKanjiFontFile;
+    std::vector<FontFileStamp> files(2);
+    bool stamped = font_file_stamp(ank, files[0]) && font_file_stamp(kanji, files[1]);
+    std::vector<uint8_t> glyphs;
+    if (stamped && read_font_cache(cache, files, glyphs, kDecodedSize)) {
+        set->take_decoded(glyphs);
+    } else {
+        if (!set->read_ank(ank, error)) return nullptr;
+        if (!set->read_kanji(kanji, error)) return nullptr;
+        if (stamped) write_font_cache(cache, files, set->decoded());
+    }
     set->derive();
     return set;
+}
+
+std::vector<uint8_t> FontSet::decoded() const {
+    std::vector<uint8_t> out(ank16_.begin(), ank16_.end());
+    out.insert(out.end(), kanji_.begin(), kanji_.end());
+    for (bool present : kanji_present_) out.push_back(present);
+    return out;
+}
+
+void FontSet::take_decoded(const std::vector<uint8_t>& bytes) {
+    auto at = bytes.begin();
+    std::copy_n(at, ank16_.size(), ank16_.begin());
+    at += std::ptrdiff_t(ank16_.size());
+    std::copy_n(at, kanji_.size(), kanji_.begin());
+    at += std::ptrdiff_t(kanji_.size());
+    for (size_t i = 0; i < kanji_present_.size(); ++i) kanji_present_[i] = at[std::ptrdiff_t(i)] != 0;
 }
 
 int FontSet::kanji_index(uint16_t jis) {

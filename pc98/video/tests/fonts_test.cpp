@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -315,6 +319,59 @@ TEST(FontSetTest, MissingFontsNameThePackage) {
         setenv(kFontDirVariable, saved.c_str(), 1);
     else
         unsetenv(kFontDirVariable);
+}
+
+// Every glyph a set gives, in one string.
+std::string all_glyphs(const FontSet& set) {
+    std::string out;
+    uint8_t rows[32];
+    for (int code = 0; code < 256; ++code) {
+        set.ank16(uint8_t(code), rows);
+        out.append(reinterpret_cast<char*>(rows), 16);
+        set.ank8(uint8_t(code), rows);
+        out.append(reinterpret_cast<char*>(rows), 8);
+    }
+    for (int hi = 0x21; hi <= 0x7E; ++hi)
+        for (int lo = 0x21; lo <= 0x7E; ++lo) {
+            out += set.kanji16(uint16_t(hi << 8 | lo), rows) ? '+' : '-';
+            out.append(reinterpret_cast<char*>(rows), 32);
+        }
+    return out;
+}
+
+// The decoded glyphs are kept in a cache file and taken back only while both font files
+// are the ones decoded; another file, or a cache cut short, means decoding again.
+TEST(FontSetTest, TheCacheGivesTheDecodedGlyphsOnlyForTheSameFiles) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "fontcache.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl, cache = dir / "cache" / "fonts.bin";
+    for (const char* file : {kAnkFontFile, kKanjiFontFile})
+        fs::copy_file(fs::path(kDefaultFontDir) / file, dir / file);
+    const std::string decoded = all_glyphs(fonts());
+    std::string error;
+    auto load = [&] {
+        std::unique_ptr<FontSet> set = FontSet::load_from(dir.string(), error, cache.string());
+        return set ? all_glyphs(*set) : "none: " + error;
+    };
+
+    EXPECT_EQ(load(), decoded);  // decoded, then kept
+    ASSERT_TRUE(fs::exists(cache));
+    EXPECT_EQ(load(), decoded);  // from the cache
+
+    fs::resize_file(cache, fs::file_size(cache) - 1);
+    EXPECT_EQ(load(), decoded);  // a short cache is decoded over
+
+    // Another kanji font (the half-width one has no JIS X 0208 codes): none of the old
+    // kanji may come back.
+    fs::remove(dir / kKanjiFontFile);
+    fs::copy_file(dir / kAnkFontFile, dir / kKanjiFontFile);
+    std::unique_ptr<FontSet> other = FontSet::load_from(dir.string(), error, cache.string());
+    ASSERT_NE(other, nullptr) << error;
+    uint8_t rows[32];
+    EXPECT_FALSE(other->kanji16(0x3021, rows));
+    EXPECT_TRUE(fonts().kanji16(0x3021, rows));
+    fs::remove_all(dir);
 }
 
 }  // namespace
