@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libfreetype-dev libpng-dev xfonts-shinonome
+  libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev xfonts-shinonome
   xvfb xauth
 )
 
