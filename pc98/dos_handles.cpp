@@ -32,6 +32,15 @@ void write_stderr(const char* buf, size_t n, ConsoleMode mode) {
     std::fflush(stderr);
 }
 
+// Writes what the host holds of a file (or directory) to its disk.
+bool sync_host_file(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 DosFileSystem::Impl::~Impl() {
@@ -170,6 +179,25 @@ uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
     if (!hf.exists) return kDosFileNotFound;
     if (impl_->resolve(pt, ht) != kDosOk) return kDosPathNotFound;
     if (ht.exists || ::rename(hf.path.c_str(), ht.path.c_str()) != 0) return kDosAccessDenied;
+    return kDosOk;
+}
+
+uint16_t DosFileSystem::replace(const std::string& from, const std::string& to) {
+    DosPath pf, pt;
+    if (uint16_t err = impl_->parse(from, drive_, pf)) return err;
+    if (uint16_t err = impl_->parse(to, drive_, pt)) return err;
+    if (uint16_t err = Impl::store_last(pt)) return err;
+    if (pf.drive != pt.drive) return kDosNotSameDevice;
+    HostName hf, ht;
+    if (uint16_t err = impl_->resolve(pf, hf)) return err;
+    if (!hf.exists || hf.is_dir) return kDosFileNotFound;
+    if (impl_->resolve(pt, ht) != kDosOk) return kDosPathNotFound;
+    if (ht.is_dir || (ht.exists && host_file_read_only(ht.path))) return kDosAccessDenied;
+    // The data reaches the disk before the name moves, and the directory after it, so a
+    // crash at any moment leaves the old file or the new one under the name.
+    if (!sync_host_file(hf.path, O_RDONLY) || ::rename(hf.path.c_str(), ht.path.c_str()) != 0)
+        return kDosAccessDenied;
+    sync_host_file(ht.path.substr(0, ht.path.find_last_of('/') + 1), O_RDONLY | O_DIRECTORY);
     return kDosOk;
 }
 
