@@ -67,6 +67,12 @@ struct CustomizerMachine : ::testing::Test {
 
     CustomizerMachine() {
         video_setup = VideoSetup{};
+        renew_machine();
+    }
+    // A machine as it is before any run, on the same drive; a machine runs one program.
+    void renew_machine() {
+        m.reset();
+        out.clear();
         pc98::MachineConfig cfg;
         cfg.drive_roots[0] = root;
         cfg.host_cwd = root;

@@ -3,6 +3,7 @@ target_sources(pc98_video PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../composer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../fonts_drawn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../fonts_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../kanji_rom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../png_writer.cpp
 )
