@@ -7,9 +7,12 @@
 #include "customizer/text_attr_editor.h"
 #include "toolkit/option_list.h"
 #include "toolkit/pattern_picker.h"
+#include "pc98/run_state.h"
 
 int16_t cus_kind_menu_index = 0;
+PC98_RUN_STATE(cus_kind_menu_index);
 const char* cus_kind_menu_text = nullptr;
+PC98_RUN_STATE(cus_kind_menu_text);
 
 namespace {
 

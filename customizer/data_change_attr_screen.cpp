@@ -15,8 +15,10 @@
 #include "toolkit/option_list.h"
 #include "toolkit/pattern_picker.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 alignas(2) DataChangeAttributes cus_data_change_work = {};
+PC98_RUN_STATE(cus_data_change_work);
 
 namespace {
 
@@ -56,7 +58,9 @@ const char* const kItemLabels[kDataChangeItems] = {
 };
 
 PatternSet* kept_patterns = nullptr;
+PC98_RUN_STATE(kept_patterns);
 PathBlock* kept_paths = nullptr;
+PC98_RUN_STATE(kept_paths);
 
 using ValueList = int16_t (*)(int16_t, int16_t, int16_t*, const char**);
 

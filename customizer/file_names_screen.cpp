@@ -10,6 +10,7 @@
 #include "toolkit/file_prompt.h"
 #include "toolkit/line_field.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const char kHotKeys[] = "DTGLPCOW";
 const int16_t kItemRows[kFileNameItems] = {4, 6, 8, 10, 12, 14, 16, 19};
 
 PathBlock work = {};
+PC98_RUN_STATE(work);
 
 // A slot read from a file may lack its NUL: at most 256 bytes of it count.
 size_t name_length(const char* name) {

@@ -13,6 +13,7 @@
 #include "toolkit/line_field.h"
 #include "toolkit/text_field.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -102,9 +103,14 @@ int16_t edit_label(char* label, int16_t x, int16_t cells) {
 }  // namespace
 
 FunctionKeyTable cus_fkey_work = {};
+PC98_RUN_STATE(cus_fkey_work);
 int16_t cus_fkey_column = 0, cus_fkey_row = 0;
+PC98_RUN_STATE(cus_fkey_row);
+PC98_RUN_STATE(cus_fkey_column);
 EventRecord cus_fkey_event = {};
+PC98_RUN_STATE(cus_fkey_event);
 ListBoxDescriptor cus_function_list = {};
+PC98_RUN_STATE(cus_function_list);
 
 const char* cus_function_name(int16_t code) {
     if (code < -1 || code >= kFunctionCodes) return "";

@@ -10,6 +10,7 @@
 #include "platform/mouse.h"
 #include "platform/shapes.h"
 #include "toolkit/message_box.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct PaletteState {
     EventRecord event;
 };
 PaletteState st;
+PC98_RUN_STATE(st);
 
 const PaletteLayout& lay() { return kLayouts[st.layout]; }
 bool digital() { return st.colour_mode == 0; }

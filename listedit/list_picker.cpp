@@ -12,6 +12,7 @@
 #include "toolkit/file_prompt.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 const char lst_picker_hot_keys[kListEntries + 1] = "0123456789ABCDEFGHIJKL";
 
@@ -21,7 +22,9 @@ constexpr int16_t kLastColumn = 78;
 constexpr int16_t kFileRow = 23;
 
 ListPickerRecord pick_record;
+PC98_RUN_STATE(pick_record);
 char pick_title[64];
+PC98_RUN_STATE(pick_title);
 
 struct PickerState {
     ListPickerRecord* record;
@@ -29,6 +32,7 @@ struct PickerState {
     int16_t selection;
     int16_t lines;
 } ps;
+PC98_RUN_STATE(ps);
 
 void paint(int16_t attr) {
     if (ps.lines > 0)

@@ -3,6 +3,7 @@
 
 #include "pc98/cpu.h"
 #include "platform/mouse.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr int kShapeRows = 32;
 constexpr uint8_t kRightMask[8] = {0xFF, 0x7F, 0x3F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
 
 int16_t last_show = 0;
+PC98_RUN_STATE(last_show);
 int16_t cursor_colour = 7;
 
 // A shift of an 8-bit value; by 8 or more it gives 0.
@@ -86,7 +88,9 @@ const uint8_t ecur_arrow_shape[2][32][2] = {
 };
 
 int16_t ecur_plane_flags[5] = {1, 1, 1, -1, -1};
+PC98_RUN_STATE(ecur_plane_flags);
 uint8_t ecur_save_buffer[4][32][3];
+PC98_RUN_STATE(ecur_save_buffer);
 
 void ecur_draw(int16_t x, int16_t y, int16_t show) {
     if (show == last_show) return;

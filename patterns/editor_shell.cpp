@@ -20,10 +20,14 @@
 #include "toolkit/option_list.h"
 #include "toolkit/startup_texts.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 EventRecord tile_event;
+PC98_RUN_STATE(tile_event);
 int16_t tile_modified = 0;
+PC98_RUN_STATE(tile_modified);
 int16_t shell_colour_mode = 0;
+PC98_RUN_STATE(shell_colour_mode);
 
 namespace {
 

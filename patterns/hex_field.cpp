@@ -9,6 +9,7 @@
 #include "platform/mouse.h"
 #include "platform/numbers.h"
 #include "platform/text_screen.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct HexField {
 };
 
 HexField f;
+PC98_RUN_STATE(f);
 
 void hexf_bytes_to_digits() {
     for (int16_t i = 0; i < f.n / 2; ++i) {

@@ -13,6 +13,7 @@
 #include "dos_files.h"
 #include "dos_memory.h"
 #include "keyboard.h"
+#include "run_state.h"
 
 namespace pc98 {
 
@@ -74,6 +75,7 @@ Machine::Machine(MachineConfig config) : config_(std::move(config)) {
     if (config_.host_cwd.empty()) config_.host_cwd = config_.drive_roots[0];
 
     MachineScope scope(*this);
+    reset_run_state();
     dos_memory_ = std::make_unique<DosMemory>(layout::kArenaSeg, layout::kArenaEndSeg);
     dos_ = std::make_unique<Dos>(*this);
     dos_memory_->install(*this);

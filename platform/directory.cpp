@@ -7,6 +7,7 @@
 #include "pc98/dos_files.h"
 #include "pc98/machine.h"
 #include "platform/paths.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct DirState {
     int16_t phase = 0;  // 1 while subdirectories are listed, 0 while files are
 };
 DirState g_dir;
+PC98_RUN_STATE(g_dir);
 
 struct SortState {
     pc98::FarPtr base;
@@ -30,6 +32,7 @@ struct SortState {
     SortSwap swap = nullptr;
 };
 SortState g_sort;
+PC98_RUN_STATE(g_sort);
 
 pc98::FarPtr pattern_buffer() {
     return pc98::machine().reserve_static("dir_pattern", kPatternSize);

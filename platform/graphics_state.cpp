@@ -7,6 +7,7 @@
 #include "pc98/machine.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -35,10 +36,13 @@ constexpr GraphicsState initial_state() {
 
 // The register records of the interrupt calls; the segment registers are read at start.
 pc98::Regs gr_regs;
+PC98_RUN_STATE(gr_regs);
 pc98::SRegs gr_sregs;
+PC98_RUN_STATE(gr_sregs);
 // Set while the error hook runs, so that a failing call made by the hook itself only
 // returns its status.
 bool gr_in_hook = false;
+PC98_RUN_STATE(gr_in_hook);
 
 void copy_block_to_work_segment() {
     pc98::FarPtr at(gr_work_segment(), kGrBlockOffset);
@@ -71,7 +75,9 @@ void point_idle_vector() {
 }  // namespace
 
 GraphicsState gr_state = initial_state();
+PC98_RUN_STATE(gr_state);
 GraphicsCallBlock gr_call_block{};
+PC98_RUN_STATE(gr_call_block);
 
 const PaletteTable gr_default_palette_table = {{
     0, 1, 2, 3, 4, 5, 6, 7,

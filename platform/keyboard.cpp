@@ -3,6 +3,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ constexpr KeyDefTable suite_table() {
 }
 
 pc98::FarPtr g_saved_stop;
+PC98_RUN_STATE(g_saved_stop);
 
 pc98::FarPtr key_buffer() {
     return pc98::machine().reserve_static("kb_key_buffer", kBufferSize);
@@ -89,8 +91,11 @@ pc98::Regs dos_call(uint8_t ah, uint8_t al, uint8_t dl = 0) {
 }  // namespace
 
 KeyDefTable kb_key_table = suite_table();
+PC98_RUN_STATE(kb_key_table);
 KeyDefTable kb_saved_key_table{};
+PC98_RUN_STATE(kb_saved_key_table);
 int16_t bz_enabled = 1;
+PC98_RUN_STATE(bz_enabled);
 
 void kb_disable_stop() {
     pc98::Regs r{};

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include "pc98/run_state.h"
 
 char num_signed_buffer[kNumBufferSize];
+PC98_RUN_STATE(num_signed_buffer);
 char num_unsigned_buffer[kNumBufferSize];
+PC98_RUN_STATE(num_unsigned_buffer);
 
 namespace {
 

@@ -7,11 +7,14 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "screen_data.h"
+#include "pc98/run_state.h"
 
 namespace crt = pc98::crt;
 
 SdReport sd_report = nullptr;
+PC98_RUN_STATE(sd_report);
 crt::FILE* sd_stream = nullptr;
+PC98_RUN_STATE(sd_stream);
 
 namespace {
 
@@ -21,7 +24,9 @@ inline constexpr int kNameMax = 256;
 constexpr const char* kTempName = "KVRWRITE.$$$";
 
 char g_final_name[kNameMax + 1];
+PC98_RUN_STATE(g_final_name);
 char g_temp_name[kNameMax + 1];
+PC98_RUN_STATE(g_temp_name);
 
 void report(int16_t message) {
     if (sd_report) sd_report(message);

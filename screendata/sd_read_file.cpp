@@ -6,6 +6,7 @@
 #include "record_io.h"
 #include "sd_reader.h"
 #include "toolkit/message_box.h"
+#include "pc98/run_state.h"
 
 static_assert(sizeof(cfg_settings.cells) == sizeof(SdReadModel::cells));
 static_assert(sizeof(cfg_settings.cell_tags) == sizeof(SdReadModel::cell_tags));
@@ -14,6 +15,7 @@ namespace {
 
 // The scratch model: the settings keep what they hold until a file was read whole.
 SdReadModel g_model;
+PC98_RUN_STATE(g_model);
 
 // The settings' env fields by EnvKey - 1, as bytes: the packed blocks keep no alignment.
 void* env_field(int index) {

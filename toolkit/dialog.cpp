@@ -8,6 +8,7 @@
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int16_t hot_key(uint16_t code) {
 }  // namespace
 
 DialogState dialog_state = {};
+PC98_RUN_STATE(dialog_state);
 
 void dialog_paint_bar(int16_t attr) {
     int16_t row = desc().item_rows[dialog_state.current];

@@ -12,6 +12,7 @@
 #include "toolkit/line_field.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int16_t kCurrentDirWidth = 57;  // after "カレントディレクト�
 constexpr uint16_t kStateField = 0;
 
 GridDescriptor grid;
+PC98_RUN_STATE(grid);
 
 void set_up_grid() {
     grid.left = 4;

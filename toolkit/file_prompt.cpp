@@ -12,9 +12,12 @@
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/line_field.h"
+#include "pc98/run_state.h"
 
 int16_t fsel_entry_count = 0;
+PC98_RUN_STATE(fsel_entry_count);
 char fsel_name_buffer[kFselSlotSize];
+PC98_RUN_STATE(fsel_name_buffer);
 
 namespace {
 

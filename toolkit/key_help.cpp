@@ -10,8 +10,10 @@
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 int16_t help_enabled = 0;
+PC98_RUN_STATE(help_enabled);
 
 // The same in every language.
 const HelpEntry help_table[kHelpEntries] = {

@@ -8,6 +8,7 @@
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/list_paging.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void setup(ListBoxDescriptor* d) {
 }  // namespace
 
 ListBoxState lbox_state = {};
+PC98_RUN_STATE(lbox_state);
 
 void lbox_draw_view() {
     const ListBoxDescriptor* d = st.d;

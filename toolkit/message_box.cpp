@@ -10,6 +10,7 @@
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int16_t kFontSmall = 6;  // the 6 x 8 font: the English texts
 constexpr int16_t kCancelKey = 27;
 
 EventRecord msg_event;
+PC98_RUN_STATE(msg_event);
 
 int16_t language() { return tv_font() == kFontSmall ? 1 : 0; }
 

@@ -9,6 +9,7 @@
 #include "platform/mouse.h"
 #include "platform/numbers.h"
 #include "platform/text_screen.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void finish(uint16_t code) {
 }  // namespace
 
 NumericFieldState nfld_state = {};
+PC98_RUN_STATE(nfld_state);
 
 int16_t nfld_edit(NumericField* field) {
     st.field = field;

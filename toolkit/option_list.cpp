@@ -9,6 +9,7 @@
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void move_bar_to(int16_t item) {
 }  // namespace
 
 OptionListState opt_state = {};
+PC98_RUN_STATE(opt_state);
 
 void opt_paint_bar(int16_t attr) {
     int16_t row = int16_t(opt_state.bar_top + opt_state.current);

@@ -19,11 +19,14 @@
 #include "toolkit/file_prompt.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
+#include "pc98/run_state.h"
 
 PatternPickerDescriptor patp_line_descriptor = {nullptr, kPickLines, nullptr, "KLP", nullptr,
                                                 nullptr};
 PatternPickerDescriptor patp_tile_descriptor = {nullptr, kPickTiles, nullptr, "KTP", nullptr,
                                                 nullptr};
+PC98_RUN_STATE(patp_line_descriptor);
+PC98_RUN_STATE(patp_tile_descriptor);
 
 namespace {
 
@@ -40,11 +43,16 @@ constexpr int16_t kGridRight = kPickGridX + kPickColumns * kPickCellWidth - 1;  
 constexpr int16_t kGridBottom = kPickGridY + kPickColumns * kPickCellHeight - 1;  // 351
 
 char title_buffer[kTitleSize];
+PC98_RUN_STATE(title_buffer);
 PatternPickerDescriptor* running = &patp_line_descriptor;
+PC98_RUN_STATE(running);
 int16_t current_cell = 0;
+PC98_RUN_STATE(current_cell);
 EventRecord picker_event;
+PC98_RUN_STATE(picker_event);
 // Raw file bytes land here first, so that a short file leaves the tables as they were.
 uint8_t scratch[kWordBytes + kTileTableBytes];
+PC98_RUN_STATE(scratch);
 
 // The name being asked for, in machine memory as the prompt's buffer.
 char* patp_file_name() {

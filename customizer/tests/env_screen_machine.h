@@ -51,7 +51,6 @@ struct EnvScreenMachine : tkengine_test::EngineMachine {
     std::map<std::string, std::vector<std::string>> snaps;
 
     EnvScreenMachine() {
-        dialog_state = DialogState{};
         on_snap = [this](const std::string& name) { snaps[name] = rows(); };
     }
     // Between two runs of one test: buttons up and SHIFT released, also in the event

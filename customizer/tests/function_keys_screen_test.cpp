@@ -40,8 +40,6 @@ struct FkeyScreen : tkengine_test::EngineMachine {
     std::map<std::string, std::pair<int, int>> cursors;  // (column, key) at each snap
 
     FkeyScreen() {
-        cus_fkey_event = EventRecord{};
-        tfld_state = TextFieldState{};
         on_snap = [this](const std::string& name) {
             std::vector<std::string> rows;
             for (int r = 0; r < 25; ++r) rows.push_back(row_text(r));

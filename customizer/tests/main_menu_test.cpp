@@ -105,7 +105,6 @@ struct Commands : CustomizerMachine {
         tv_set_mode(80, 25);
         EXPECT_EQ(gr_init(), 0);
         EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
-        ms_state = kMouseStartState;
         EXPECT_EQ(ms_init(), 0);
         kb_install_keys(1, nullptr);
         cfg_set_defaults();

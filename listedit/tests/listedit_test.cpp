@@ -48,7 +48,6 @@ TEST(ListEditScreen, PanelsAreFilledWithTheBlueHatchOnEitherBoard) {
         options.board16 = board16;
         pc98::video::install_graphics(m, nullptr, options);
         pc98::video::install_mouse(m, true);
-        ms_state = kMouseStartState;
         tv_init();
         ASSERT_EQ(gr_init(), 0);
         gr_set_screen(3, 0, 0, 1);

@@ -5,8 +5,10 @@
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
 #include "patterns/editor_shell.h"
+#include "pc98/run_state.h"
 
 TileEditorState tile_state;
+PC98_RUN_STATE(tile_state);
 
 uint8_t* tile_edit_buffer() {
     return pc98::host_of(pc98::machine().reserve_static("tileedit.buffer", kTileBufferBytes));

@@ -10,6 +10,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
+#include "pc98/run_state.h"
 #include "pc98/runner.h"
 
 namespace pc98 {
@@ -281,6 +282,28 @@ TEST_F(RunnerTest, ArgvZeroIsTheCurrentDirectoryAndTheProgramsDosName) {
               0);
     EXPECT_EQ(g.argv, (std::vector<std::string>{"A:\\WORK\\SUB\\CUSTOMIZ.EXE", "/W40", "MYSET",
                                                 "日本 x"}));
+}
+
+// A program's record kept in a host variable, as the modules keep theirs.
+struct RunCounter {
+    int16_t runs;
+    int16_t mark;
+};
+RunCounter run_counter = {0, 7};
+PC98_RUN_STATE(run_counter);
+
+int count_runs(int, char**) {
+    run_counter.mark = 0;
+    return ++run_counter.runs;
+}
+
+TEST(RunState, EachMachineAndEachProgramRunStartsFromTheStartingValues) {
+    run_counter = {5, 5};
+    Machine m;
+    EXPECT_EQ(run_counter.runs, 0);
+    EXPECT_EQ(run_counter.mark, 7);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(run_in_machine(m, ProgramSpec{"count", count_runs}, {}, ""), 1) << round;
 }
 
 }  // namespace

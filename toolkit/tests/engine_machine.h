@@ -76,10 +76,6 @@ struct LayersRig {
     // `display_page` is the graphics page shown.
     explicit LayersRig(pc98::MachineConfig cfg = quiet_traced(), int16_t display_page = 0)
         : m(std::move(cfg)) {
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        for (int16_t& s : ev_last_shifts) s = 0;
-        gr_call_block = GraphicsCallBlock{};
         tv_init();
         EXPECT_EQ(gr_init(), 0);
         EXPECT_EQ(gr_set_screen(3, 0, 0, display_page), 0);  // a cell is 8 x 16 pixels
@@ -185,10 +181,7 @@ struct LayersRig {
 struct EngineMachine : ::testing::Test, LayersRig {
     explicit EngineMachine(pc98::MachineConfig cfg = quiet_traced(), int16_t display_page = 0)
         : LayersRig(std::move(cfg), display_page) {
-        kb_saved_key_table = KeyDefTable{};
         kb_install_keys(0, nullptr);
-        bz_enabled = 1;
-        help_enabled = 0;
     }
     ~EngineMachine() override {
         m.set_input_source(nullptr);

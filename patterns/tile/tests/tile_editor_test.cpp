@@ -21,8 +21,6 @@ struct TileEditor : tkengine_test::HostDrive, tkengine_test::EngineMachine {
           EngineMachine(tkengine_test::drive_a_config(root)) {
         std::memset(tile_store(), 0, sizeof(PatternStore));
         tile_reset();
-        tile_modified = 0;
-        tile_event = EventRecord{};
         draw();
     }
     void draw() {

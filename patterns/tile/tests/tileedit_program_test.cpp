@@ -33,8 +33,6 @@ struct TileProgram : ::testing::Test {
         cfg.drive_roots[0] = dir.string();
         cfg.host_cwd = dir.string();
         pc98::Machine m(cfg);
-        ms_state = kMouseStartState;
-        for (int16_t& s : ev_last_shifts) s = 0;
         return pc98::run_in_machine(m, {"TILEEDIT", tile_main, pc98::video::attach}, std::move(args),
                                     script);
     }
