@@ -117,6 +117,17 @@ public:
 
 enum class ConsoleMode { Utf8, Sjis };
 
+// Faults of the host disk under the DOS file calls (and so under the C library), so that
+// a reader or writer can be tried against a full disk and a failing read.
+struct DiskFaults {
+    static constexpr uint64_t kNever = UINT64_MAX;
+    // The disk is full once this many bytes have gone to files: a write then puts down
+    // fewer bytes than asked, as DOS does on a full disk.
+    uint64_t fill_after = kNever;
+    // A file read that reaches this byte of its file fails as with a host I/O error.
+    uint64_t read_fail_at = kNever;
+};
+
 struct MachineConfig {
     // Host directories of drives A: to Z:; an empty entry is an invalid drive.
     std::array<std::string, 26> drive_roots{"/"};
@@ -129,6 +140,7 @@ struct MachineConfig {
     std::function<size_t(char*, size_t)> console_in;
     bool console_in_is_terminal = false;
     bool trace = false;
+    DiskFaults disk_faults;
 };
 
 // The configuration the environment asks for (PC98_DRIVE_A ... PC98_DRIVE_Z,

@@ -13,5 +13,5 @@ add_executable(customizer_main_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/command_line_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/startup_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/main_menu_test.cpp)
-target_link_libraries(customizer_main_tests PRIVATE customizer_lib pc98_video GTest::gtest_main)
+target_link_libraries(customizer_main_tests PRIVATE customizer_lib pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(customizer_main_tests)

@@ -11,5 +11,5 @@ target_sources(customizer_lib PRIVATE
 add_executable(customizer_scrattr_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/data_set_attr_screen_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/data_change_attr_screen_test.cpp)
-target_link_libraries(customizer_scrattr_tests PRIVATE customizer_lib pc98_video GTest::gtest_main)
+target_link_libraries(customizer_scrattr_tests PRIVATE customizer_lib pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(customizer_scrattr_tests DISCOVERY_TIMEOUT 60)

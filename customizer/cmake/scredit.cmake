@@ -10,5 +10,5 @@ add_executable(customizer_scredit_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/text_attr_editor_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/colour_picker_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/palette_editor_test.cpp)
-target_link_libraries(customizer_scredit_tests PRIVATE customizer_lib pc98_video GTest::gtest_main)
+target_link_libraries(customizer_scredit_tests PRIVATE customizer_lib pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(customizer_scredit_tests DISCOVERY_TIMEOUT 60)

@@ -14,5 +14,5 @@ add_executable(customizer_screnv_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/screen_env_screen_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/operation_env_screen_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/env_lists_test.cpp)
-target_link_libraries(customizer_screnv_tests PRIVATE customizer_lib pc98_video GTest::gtest_main)
+target_link_libraries(customizer_screnv_tests PRIVATE customizer_lib pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(customizer_screnv_tests DISCOVERY_TIMEOUT 60)

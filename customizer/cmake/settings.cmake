@@ -8,5 +8,5 @@ add_executable(customizer_settings_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_defaults_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/settings_palette_test.cpp)
-target_link_libraries(customizer_settings_tests PRIVATE customizer_lib pc98_video GTest::gtest_main)
+target_link_libraries(customizer_settings_tests PRIVATE customizer_lib pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(customizer_settings_tests DISCOVERY_TIMEOUT 60)

@@ -27,7 +27,7 @@ const std::string kAccept = screnv_test::EnvScreenMachine::kAccept;
 
 // Drive A: holds SUB\ (with B.KLP) and A.XYZ.
 struct NamesDrive : tkengine_test::HostDrive {
-    NamesDrive() : HostDrive("scrfiles_names") {
+    NamesDrive() : TempDir("scrfiles_names") {
         std::filesystem::create_directories(root / "SUB");
         for (const char* f : {"A.XYZ", "SUB/B.KLP"}) std::ofstream(root / f) << "x";
     }

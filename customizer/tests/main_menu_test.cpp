@@ -10,6 +10,8 @@
 #include "customizer/settings_image.h"
 #include "pc98/script.h"
 #include "pc98/text_dump.h"
+#include "pc98/video/bus_mouse.h"
+#include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"

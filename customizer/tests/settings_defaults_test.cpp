@@ -53,7 +53,7 @@ TEST_F(SettingsFixture, DefaultsSavedUnchangedAreTheTablesByteForByte) {
         cfg_set_defaults();
         set_path("A:\\KAVRO.CFG");
         ASSERT_EQ(cfg_save(), kCfgOk);
-        Bytes file = read_host(host("KAVRO.CFG"));
+        Bytes file = read_host_bytes(host("KAVRO.CFG"));
         ASSERT_EQ(file.size(), 24444u);
 
         Bytes small = expected_small_blocks(board ? 2 : 0);
@@ -68,7 +68,7 @@ TEST_F(SettingsFixture, DefaultsSavedUnchangedAreTheTablesByteForByte) {
 TEST_F(SettingsFixture, DefaultFunctionKeysListsAndPaths) {
     set_path("A:\\KAVRO.CFG");
     ASSERT_EQ(cfg_save(), kCfgOk);
-    Bytes file = read_host(host("KAVRO.CFG"));
+    Bytes file = read_host_bytes(host("KAVRO.CFG"));
     const uint8_t* keys = file.data() + 24084;
     auto word = [](const uint8_t* p) { return int16_t(p[0] | p[1] << 8); };
     EXPECT_EQ(word(keys + 0), 4);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "listedit_machine.h"
+#include "pc98/video/bus_mouse.h"
 #include "pc98/video/display.h"
+#include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -11,7 +13,6 @@
 namespace {
 
 using listedit_test::ListEditMachine;
-using listedit_test::video_setup;
 
 std::string script(const std::string& steps) { return steps + ListEditMachine::kQuit; }
 bool has(const std::string& row, const std::string& text) {
@@ -185,8 +186,8 @@ TEST_F(ListEdit, StartUpFailuresEndWithStatusOneAndTheirMessage) {
     for (const Case& c : cases) {
         fresh_machine();
         out.clear();
-        video_setup.ginit_fails = c.ginit_fails;
-        video_setup.mouse = c.mouse;
+        video.ginit_fails = c.ginit_fails;
+        video.mouse = c.mouse;
         EXPECT_EQ(run({}, ""), 1);
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
     }

@@ -15,5 +15,5 @@ add_executable(line_editor_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/line/tests/line_files_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/line/tests/line_editor_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/line/tests/lineedit_program_test.cpp)
-target_link_libraries(line_editor_tests PRIVATE line_editor pc98_video GTest::gtest_main)
+target_link_libraries(line_editor_tests PRIVATE line_editor pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(line_editor_tests)

@@ -21,5 +21,5 @@ add_executable(tile_editor_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tile/tests/tile_files_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tile/tests/tile_editor_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tile/tests/tileedit_program_test.cpp)
-target_link_libraries(tile_editor_tests PRIVATE tile_editor pc98_video GTest::gtest_main)
+target_link_libraries(tile_editor_tests PRIVATE tile_editor pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(tile_editor_tests)

@@ -8,7 +8,7 @@ add_executable(pc98_console_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/console_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/keyboard_test.cpp
 )
-target_link_libraries(pc98_console_tests PRIVATE pc98 GTest::gtest_main)
+target_link_libraries(pc98_console_tests PRIVATE pc98 kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(pc98_console_tests DISCOVERY_TIMEOUT 60)
 
 # Not a test: the process time of empty keyboard polls, run by hand.

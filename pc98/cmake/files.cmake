@@ -12,5 +12,5 @@ add_executable(pc98_files_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/crt_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/dos_files_test.cpp
 )
-target_link_libraries(pc98_files_tests PRIVATE pc98 GTest::gtest_main)
+target_link_libraries(pc98_files_tests PRIVATE pc98 kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(pc98_files_tests DISCOVERY_TIMEOUT 60)

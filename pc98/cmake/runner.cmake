@@ -12,7 +12,7 @@ add_executable(pc98_runner_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/script_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/text_dump_test.cpp
 )
-target_link_libraries(pc98_runner_tests PRIVATE pc98 GTest::gtest_main)
+target_link_libraries(pc98_runner_tests PRIVATE pc98 kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(pc98_runner_tests DISCOVERY_TIMEOUT 60)
 
 # Not run by CTest: `build/bin/pc98_bench`.

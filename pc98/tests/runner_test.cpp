@@ -12,6 +12,7 @@
 #include "pc98/crt.h"
 #include "pc98/run_state.h"
 #include "pc98/runner.h"
+#include "testsupport/temp_drive.h"
 
 namespace pc98 {
 namespace {
@@ -117,34 +118,24 @@ void fake_video(Machine&, VideoHooks& hooks) {
     };
 }
 
-std::string read_text(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testsupport::read_host;
 
 std::string first_line(const fs::path& p) {
-    std::string text = read_text(p);
+    std::string text = read_host(p);
     return text.substr(0, text.find('\n'));
 }
 
 struct RunnerTest : ::testing::Test {
-    fs::path dir;
+    testsupport::TempDir drive{"pc98runner"};
+    const fs::path dir = drive.root;
     std::unique_ptr<Machine> m;
     std::string console;
 
     void SetUp() override {
         g = Seen{};
-        std::string tmpl = (fs::temp_directory_path() / "pc98runnerXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
         make_machine(dir);
     }
-    void TearDown() override {
-        m.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { m.reset(); }
     void make_machine(const fs::path& cwd) {
         MachineConfig c;
         c.drive_roots[0] = dir.string();
@@ -184,7 +175,7 @@ TEST_F(RunnerTest, ScriptStepsArriveOneAtEachInputWaitAndSnapsDumpTheScreen) {
     EXPECT_GE(g.key_times[2] - g.key_times[1], 13 * kNsPerTick);  // wait 12 and the click's tick
     EXPECT_LT(g.key_times[1] - g.key_times[0], kNsPerTick);
 
-    std::string snap = read_text(prefix() + "-one.txt");
+    std::string snap = read_host(prefix() + "-one.txt");
     EXPECT_EQ(snap.substr(0, snap.find('\n')), blank_padded("a."));
     EXPECT_EQ(std::count(snap.begin(), snap.end(), '\n'), 25);
     EXPECT_EQ(first_line(prefix() + ".txt"), blank_padded("a..B."));

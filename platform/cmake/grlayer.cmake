@@ -8,5 +8,5 @@ add_executable(platform_grlayer_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/graphics_state_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/graphics_draw_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/shapes_test.cpp)
-target_link_libraries(platform_grlayer_tests PRIVATE platform pc98_video GTest::gtest_main)
+target_link_libraries(platform_grlayer_tests PRIVATE platform pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(platform_grlayer_tests)

@@ -10,5 +10,5 @@ add_executable(platform_kbfiles_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/paths_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/directory_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/numbers_test.cpp)
-target_link_libraries(platform_kbfiles_tests PRIVATE platform GTest::gtest_main)
+target_link_libraries(platform_kbfiles_tests PRIVATE platform kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(platform_kbfiles_tests DISCOVERY_TIMEOUT 60)

@@ -11,5 +11,5 @@ add_executable(platform_msglyph_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/glyphs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/screen_save_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/events_test.cpp)
-target_link_libraries(platform_msglyph_tests PRIVATE platform pc98_video GTest::gtest_main)
+target_link_libraries(platform_msglyph_tests PRIVATE platform pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(platform_msglyph_tests)

@@ -9,6 +9,6 @@ target_link_libraries(screendata_reader PUBLIC screendata platform)
 add_executable(screendata_reader_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/image_files_test.cpp
 )
-target_link_libraries(screendata_reader_tests PRIVATE screendata_reader GTest::gtest_main)
+target_link_libraries(screendata_reader_tests PRIVATE screendata_reader kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(screendata_reader_tests DISCOVERY_TIMEOUT 60)
 target_sources(screendata_reader_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests/sd_reader_test.cpp)

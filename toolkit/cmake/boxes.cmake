@@ -11,5 +11,5 @@ add_executable(toolkit_boxes_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/numeric_field_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/grid_list_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/list_box_test.cpp)
-target_link_libraries(toolkit_boxes_tests PRIVATE toolkit pc98_video GTest::gtest_main)
+target_link_libraries(toolkit_boxes_tests PRIVATE toolkit pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(toolkit_boxes_tests)

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // A fresh host directory holding
 //   ABCDEFGH.XYZ\  SUB\ (X.TXT)  ZED\   B.TXT  A.TXT  C.DAT
 struct BrowserDrive : tkengine_test::HostDrive {
-    BrowserDrive() : HostDrive(leaf()) {
+    BrowserDrive() : TempDir(leaf()) {
         fs::create_directories(root / "SUB");
         fs::create_directories(root / "ZED");
         fs::create_directories(root / "ABCDEFGH.XYZ");

@@ -14,7 +14,7 @@ namespace line_test {
 
 struct LineMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     LineMachine()
-        : HostDrive(std::string("line_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+        : TempDir(std::string("line_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(tkengine_test::drive_a_config(root)) {
         line_reset();
     }

@@ -3,48 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "patterns/line/line_main.h"
-#include "pc98/machine.h"
-#include "pc98/runner.h"
 #include "pc98/video/attach.h"
-#include "platform/events.h"
-#include "platform/mouse.h"
+#include "testsupport/program_machine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct LineProgram : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "lineeditXXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(std::vector<std::string> args, const std::string& script) {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = dir.string();
-        cfg.host_cwd = dir.string();
-        pc98::Machine m(cfg);
-        return pc98::run_in_machine(m, {"LINEEDIT", line_main, pc98::video::attach}, std::move(args),
-                                    script);
+struct LineProgram : testsupport::ProgramMachine {
+    int run(const std::vector<std::string>& args, const std::string& script) {
+        fresh_machine();
+        return ProgramMachine::run({"LINEEDIT", line_main, pc98::video::attach}, args, script);
     }
     void write_patterns(const char* name) {
-        std::ofstream f(dir / name, std::ios::binary);
-        for (int k = 0; k < 100; ++k) f.put(char(k)).put(char(1));  // 0x100 + k
+        std::string bytes;
+        for (int k = 0; k < 100; ++k) bytes += std::string{char(k), char(1)};  // 0x100 + k
+        write(name, bytes);
     }
     uint16_t pattern(const char* name, int k) {
-        std::ifstream f(dir / name, std::ios::binary);
-        f.seekg(2 * k);
-        int lo = f.get(), hi = f.get();
-        return uint16_t(lo | hi << 8);
+        const std::string bytes = read(name);
+        return uint16_t(uint8_t(bytes.at(2 * k)) | uint8_t(bytes.at(2 * k + 1)) << 8);
     }
 };
 
@@ -90,8 +69,7 @@ TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {
         "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
         "key ESC\ntype Q\ntype Y\n";
     EXPECT_EQ(run({"LINES"}, script), 0);
-    std::ifstream f(dir / "OUT.TXT", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(f)), {});
+    const std::string text = read("OUT.TXT");
     ASSERT_EQ(text.size(), 600u);
     EXPECT_EQ(text.substr(0, 12), "0F0F\r\n0101\r\n");
 }

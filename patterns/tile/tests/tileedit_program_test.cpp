@@ -3,50 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "patterns/tile/tile_editor.h"
-#include "pc98/machine.h"
-#include "pc98/runner.h"
 #include "pc98/video/attach.h"
-#include "platform/events.h"
-#include "platform/mouse.h"
+#include "testsupport/program_machine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TileProgram : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "tileeditXXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(std::vector<std::string> args, const std::string& script) {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = dir.string();
-        cfg.host_cwd = dir.string();
-        pc98::Machine m(cfg);
-        return pc98::run_in_machine(m, {"TILEEDIT", tile_main, pc98::video::attach}, std::move(args),
-                                    script);
+struct TileProgram : testsupport::ProgramMachine {
+    int run(const std::vector<std::string>& args, const std::string& script) {
+        fresh_machine();
+        return ProgramMachine::run({"TILEEDIT", tile_main, pc98::video::attach}, args, script);
     }
     // Tile k: 8 bytes of k.
     void write_tiles(const char* name) {
-        std::ofstream f(dir / name, std::ios::binary);
-        for (int k = 0; k < 100; ++k) f.put(8).put(0);
+        std::string bytes;
+        for (int k = 0; k < 100; ++k) bytes += std::string{char(8), char(0)};
         for (int k = 0; k < 100; ++k)
-            for (int i = 0; i < 32; ++i) f.put(char(i < 8 ? k : 0));
+            for (int i = 0; i < 32; ++i) bytes += char(i < 8 ? k : 0);
+        write(name, bytes);
     }
-    std::string file(const char* name) {
-        std::ifstream f(dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    std::string file(const char* name) { return read(name); }
 };
 
 // The argument is read at once; the painted cell goes to slot 0 by Data Set and is saved

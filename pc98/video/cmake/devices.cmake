@@ -13,7 +13,7 @@ add_executable(pc98_devices_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/pic_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/window_test.cpp
 )
-target_link_libraries(pc98_devices_tests PRIVATE pc98_video PkgConfig::SDL2 GTest::gtest_main)
+target_link_libraries(pc98_devices_tests PRIVATE pc98_video PkgConfig::SDL2 kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(pc98_devices_tests DISCOVERY_TIMEOUT 60)
 
 # Not a test: the idle window's CPU share, run by hand on a display.

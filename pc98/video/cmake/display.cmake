@@ -13,7 +13,7 @@ add_executable(pc98_display_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/display_composer_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/display_png_test.cpp
 )
-target_link_libraries(pc98_display_tests PRIVATE pc98_video PkgConfig::PNG GTest::gtest_main)
+target_link_libraries(pc98_display_tests PRIVATE pc98_video PkgConfig::PNG kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(pc98_display_tests DISCOVERY_TIMEOUT 60)
 
 # Not a test: font loading and frame composing times, run by hand.

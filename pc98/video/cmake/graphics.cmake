@@ -17,7 +17,7 @@ add_executable(pc98_grpkg_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/grpkg_state_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../tests/grpkg_text_test.cpp
 )
-target_link_libraries(pc98_grpkg_tests PRIVATE pc98_video GTest::gtest_main)
+target_link_libraries(pc98_grpkg_tests PRIVATE pc98_video kavro_testsupport GTest::gtest_main)
 gtest_discover_tests(pc98_grpkg_tests DISCOVERY_TIMEOUT 60)
 
 find_package(benchmark QUIET)
