@@ -13,6 +13,7 @@
 #include "toolkit/line_field.h"
 #include "toolkit/option_list.h"
 #include "toolkit/text_field.h"
+#include "pc98/static_block.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ const char kWordSet[] = "\x93o\x98^";                                         //
 constexpr int kTileRows = 4;
 
 // The blue diagonal hatch in machine memory: one byte per plane and row.
+constexpr pc98::StaticBlock<uint8_t[kTileRows * 4]> kHatchBlock{"lst_hatch"};
+
 const uint8_t* hatch_tile(int16_t planes) {
-    uint8_t* tile =
-        pc98::host_of(pc98::machine().reserve_static("lst_hatch", kTileRows * 4));
+    uint8_t* tile = kHatchBlock.bytes();
     std::memset(tile, 0, kTileRows * 4);
     for (int r = 0; r < kTileRows; ++r) tile[r * planes] = uint8_t(0x11 << r);
     return tile;

@@ -21,6 +21,7 @@
 #include "toolkit/startup_texts.h"
 #include "toolkit/windows.h"
 #include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 EventRecord tile_event;
 PC98_RUN_STATE(tile_event);
@@ -145,10 +146,9 @@ int16_t draw_prompt_strip(const EditorShell* editor) {
 
 }  // namespace
 
-PatternStore* tile_store() {
-    const pc98::FarPtr p = pc98::machine().reserve_static("pattern store", sizeof(PatternStore));
-    return reinterpret_cast<PatternStore*>(pc98::host_of(p));
-}
+constexpr pc98::StaticBlock<PatternStore> kPatternStoreBlock{"pattern store"};
+
+PatternStore* tile_store() { return &kPatternStoreBlock.get(); }
 
 int shell_main(const EditorShell* editor, int argc, char** argv) {
     tile_modified = 0;

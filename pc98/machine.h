@@ -208,7 +208,8 @@ public:
     PointerDevice* pointer() const { return pointer_; }
 
     // Static data of the program: `size` zero bytes, paragraph-aligned, reserved once per
-    // machine under `tag` (the same tag gives the same place).
+    // machine under `tag` (the same tag gives the same place; another size for it is a
+    // fault). The program's blocks are declared as StaticBlock (static_block.h).
     FarPtr reserve_static(const std::string& tag, size_t size);
 
     // Faults: recorded in the trace, then thrown.
@@ -252,7 +253,11 @@ private:
     std::vector<uint16_t> unknown_ports_;
     std::vector<EventSource*> sources_;
     std::vector<uint8_t> pending_;
-    std::map<std::string, FarPtr> statics_;
+    struct StaticArea {
+        FarPtr at;
+        size_t size;
+    };
+    std::map<std::string, StaticArea> statics_;
     uint32_t static_next_ = uint32_t(layout::kStaticSeg) * 16;
     uint64_t now_ns_ = 0;
     bool if_ = true;

@@ -8,6 +8,7 @@
 #include "pc98/machine.h"
 #include "platform/paths.h"
 #include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 namespace {
 
@@ -34,13 +35,12 @@ struct SortState {
 SortState g_sort;
 PC98_RUN_STATE(g_sort);
 
-pc98::FarPtr pattern_buffer() {
-    return pc98::machine().reserve_static("dir_pattern", kPatternSize);
-}
+constexpr pc98::StaticBlock<char[kPatternSize]> kPatternBlock{"dir_pattern"};
+constexpr pc98::StaticBlock<pc98::FindData> kFindBlock{"dir_find"};
 
-pc98::FarPtr find_buffer() {
-    return pc98::machine().reserve_static("dir_find", sizeof(pc98::FindData));
-}
+pc98::FarPtr pattern_buffer() { return kPatternBlock.far(); }
+
+pc98::FarPtr find_buffer() { return kFindBlock.far(); }
 
 pc98::FindData& find_data() {
     return pc98::mem().record<pc98::FindData>(find_buffer());

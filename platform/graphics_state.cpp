@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 #include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ void hook_rom_vectors() {
 }
 
 // A single interrupt-return instruction in static data, for vector C5h.
+constexpr pc98::StaticBlock<uint8_t> kIdleHandlerBlock{"gr_idle_handler"};
+
 void point_idle_vector() {
-    pc98::FarPtr handler = pc98::machine().reserve_static("gr_idle_handler", 1);
+    pc98::FarPtr handler = kIdleHandlerBlock.far();
     pc98::pokeb(handler, kIret);
     pc98::setvect(kIdleVector, handler);
 }
@@ -86,8 +89,10 @@ const PaletteTable gr_default_palette_table = {{
     0x777, 0x00A, 0x0A0, 0x0AA, 0xA00, 0xA0A, 0xAA0, 0xAAA,
 }};
 
+constexpr pc98::StaticBlock<uint8_t[kGrScratchBytes]> kWorkAreaBlock{"gr_work_area"};
+
 uint16_t gr_work_segment() {
-    pc98::FarPtr area = pc98::machine().reserve_static("gr_work_area", kGrScratchBytes);
+    pc98::FarPtr area = kWorkAreaBlock.far();
     return uint16_t(area.linear() / 16 + 1);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "screen_data.h"
 #include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 namespace crt = pc98::crt;
 
@@ -41,9 +42,9 @@ int16_t write_failed() {
 
 }  // namespace
 
-uint8_t* sd_scratch() {
-    return pc98::host_of(pc98::machine().reserve_static("sd_scratch", kSdScratchSize));
-}
+constexpr pc98::StaticBlock<uint8_t[kSdScratchSize]> kScratchBlock{"sd_scratch"};
+
+uint8_t* sd_scratch() { return kScratchBlock.bytes(); }
 
 int16_t sd_create_file(const char* name) {
     if (std::strlen(name) > size_t(kNameMax)) {

@@ -13,6 +13,7 @@
 #include "platform/text_screen.h"
 #include "toolkit/line_field.h"
 #include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 int16_t fsel_entry_count = 0;
 PC98_RUN_STATE(fsel_entry_count);
@@ -30,10 +31,9 @@ constexpr uint64_t kMaxReportedFree = 0x7FFF8000;
 
 }  // namespace
 
-FselBuffer& fsel_buffer() {
-    return pc98::mem().record<FselBuffer>(
-        pc98::machine().reserve_static("fsel_buffer", sizeof(FselBuffer)));
-}
+constexpr pc98::StaticBlock<FselBuffer> kBufferBlock{"fsel_buffer"};
+
+FselBuffer& fsel_buffer() { return kBufferBlock.get(); }
 
 int16_t fsel_prompt(char* path, const char* ext, const char* title) {
     const int16_t key = fld_edit(kPromptColumn, kPromptRow, path, kPromptWidth, kAttrEditing,

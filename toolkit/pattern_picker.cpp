@@ -20,6 +20,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
 #include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 PatternPickerDescriptor patp_line_descriptor = {nullptr, kPickLines, nullptr, "KLP", nullptr,
                                                 nullptr};
@@ -55,15 +56,12 @@ uint8_t scratch[kWordBytes + kTileTableBytes];
 PC98_RUN_STATE(scratch);
 
 // The name being asked for, in machine memory as the prompt's buffer.
-char* patp_file_name() {
-    return reinterpret_cast<char*>(
-        pc98::host_of(pc98::machine().reserve_static("patp_file_name", kFselPathSize)));
-}
+constexpr pc98::StaticBlock<char[kFselPathSize]> kFileNameBlock{"patp_file_name"};
+char* patp_file_name() { return kFileNameBlock.get(); }
 
 // One tile copied where the graphics package can reach it by segment:offset.
-uint8_t* tile_scratch() {
-    return pc98::host_of(pc98::machine().reserve_static("patp_tile", kTileBytes));
-}
+constexpr pc98::StaticBlock<uint8_t[kTileBytes]> kTileBlock{"patp_tile"};
+uint8_t* tile_scratch() { return kTileBlock.bytes(); }
 
 int16_t clamp_index(int16_t k) { return std::clamp<int16_t>(k, 0, kCellCount - 1); }
 int16_t clamp_length(int16_t n) { return std::clamp<int16_t>(n, 0, kTileBytes); }
