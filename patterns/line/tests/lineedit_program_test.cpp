@@ -31,6 +31,7 @@ struct LineProgram : testsupport::ProgramMachine {
 // over the same file after the overwrite question.
 TEST_F(LineProgram, ArgumentLoadsAndDataSetThenSaveWritesTheFile) {
     write_patterns("LINES.KLP");
+    // SPACE toggles the cell, then Data Set, Save (yes to the overwrite) and Quit.
     const char* script =
         "key SPACE\n"
         "key ESC\ntype P\nkey RETURN\n"
@@ -45,6 +46,7 @@ TEST_F(LineProgram, ArgumentLoadsAndDataSetThenSaveWritesTheFile) {
 // Answered "N", the overwrite question leaves the file as it was.
 TEST_F(LineProgram, SaveRefusedAtTheOverwriteQuestionWritesNothing) {
     write_patterns("LINES.KLP");
+    // A toggle and Data Set, then Save refused at the overwrite question, and Quit.
     const char* script =
         "key SPACE\nkey ESC\ntype P\nkey RETURN\n"
         "key ESC\ntype S\nkey RETURN\ntype N\n"
@@ -61,6 +63,8 @@ namespace {
 // Set, is saved in the text form under the name typed at the prompt.
 TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {
     write_patterns("LINES.KLP");
+    // The pointer rests on the digits; the click opens the entry, 0F0F is typed, then
+    // Data Set, Save Text under OUT.TXT and Quit.
     std::string script = "move 484 212\n";
     for (int i = 0; i < 8; ++i) script += "wait 1\n";
     script +=

@@ -31,6 +31,8 @@ struct TileProgram : testsupport::ProgramMachine {
 // over the file in the raw form and under a typed name in the text form.
 TEST_F(TileProgram, PaintDataSetAndBothSaves) {
     write_tiles("TILES.KTP");
+    // SPACE paints the cell, then Data Set, Save (yes to the overwrite), Save Text under
+    // OUT.TXT and Quit.
     const char* script =
         "key SPACE\n"
         "key ESC\ntype P\nkey RETURN\n"
