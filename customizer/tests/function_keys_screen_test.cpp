@@ -276,8 +276,8 @@ TEST_F(FkeyScreen, ListStartsOnTheKeysFunction) {
 // A function choice draws the whole screen again from the work copy: the new function's
 // name, and a label typed before it right-aligned in its span.
 TEST_F(FkeyScreen, ChoiceRedrawsTheWorkCopy) {
-    // The label of key 1 cut and typed AB, then the function list opened from the next
-    // column and the function two up chosen.
+    // Key 1's label cut and typed AB; then the function list opened and the entry two
+    // up chosen.
     const std::string script =
         "key RETURN\nkey ctrl+k\ntype AB\nkey RETURN\n"
         "key LEFT\nkey RETURN\nkey UP\nkey UP\nkey RETURN\nsnap after\nkey ESC\n";
