@@ -1,5 +1,6 @@
 #include "testsupport/program_machine.h"
 
+#include "pc98/console.h"
 #include "pc98/video/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 #include "testsupport/snapshot_rows.h"
@@ -24,6 +25,16 @@ void attach_test_video(pc98::Machine& m, pc98::VideoHooks&) {
     pc98::video::GraphicsPackage& package = pc98::video::install_graphics(m, nullptr, options);
     if (setup.fail_vector >= 0) package.fail_next(uint8_t(setup.fail_vector), setup.fail_status);
     pc98::video::install_mouse(m, setup.mouse);
+}
+
+std::vector<uint8_t> key_definitions(pc98::Machine& m) {
+    std::vector<uint8_t> bytes;
+    for (int key = 1; key <= 31; ++key) {
+        const uint8_t* slot = m.console().definition_slot(key);
+        int size = key <= pc98::kFunctionKeyCount ? pc98::kFunctionKeySlot : pc98::kEditKeySlot;
+        bytes.insert(bytes.end(), slot, slot + size);
+    }
+    return bytes;
 }
 
 void ProgramMachine::fresh_machine() {

@@ -26,6 +26,9 @@ struct VideoSetup {
     uint8_t fail_status = 0;
 };
 
+// The machine's own key definitions, every slot whole, to compare before and after a run.
+std::vector<uint8_t> key_definitions(pc98::Machine& m);
+
 // Installs the video side the run's machine was given (see ProgramMachine::run).
 void attach_test_video(pc98::Machine& m, pc98::VideoHooks& hooks);
 
