@@ -52,7 +52,7 @@ constexpr int16_t kFlagOffsets[] = {17, 24, 31, 38, 45};
 const std::string& rule_text() {
     static const std::string text = [] {
         std::string s;
-        for (int i = 0; i < kRuleChars; ++i) s += "\x86\xAB";
+        for (int i = 0; i < kRuleChars; ++i) s += "\x86\xAB";  // 86ABh, a ruled line
         return s;
     }();
     return text;

@@ -23,6 +23,7 @@ struct FieldPlace {
 };
 constexpr FieldPlace kFields[3] = {{7, 78}, {10, 78}, {13, 4}};
 
+// <KAVRO.EXE用一覧ファイルエディタ ver1.0>
 const char kBanner[] =
     "<KAVRO.EXE\x97p\x88\xEA\x97\x97\x83t\x83@\x83" "C\x83\x8B\x83G\x83" "f\x83" "B\x83^ ver1.0>";
 const char kNotice[] = "ESC/\x89" "E\x83{\x83^\x83\x93:\x83\x81\x83j\x83\x85\x81[";  // ESC/右ボタン:メニュー
