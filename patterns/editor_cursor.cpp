@@ -16,6 +16,7 @@ constexpr uint8_t kRightMask[8] = {0xFF, 0x7F, 0x3F, 0x1F, 0x0F, 0x07, 0x03, 0x0
 int16_t last_show = 0;
 PC98_RUN_STATE(last_show);
 int16_t cursor_colour = 7;
+PC98_RUN_STATE(cursor_colour);
 
 // A shift of an 8-bit value; by 8 or more it gives 0.
 uint8_t shl(uint8_t v, int n) { return uint8_t(unsigned(v) << n); }
