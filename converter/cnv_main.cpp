@@ -7,10 +7,10 @@
 #include "conversion.h"
 #include "names.h"
 #include "pc98/crt.h"
+#include "pc98/run_state.h"
 #include "screen_writer.h"
 #include "source_reader.h"
 #include "workspace.h"
-#include "pc98/run_state.h"
 
 namespace crt = pc98::crt;
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/line_swap.h"
 #include "workspace.h"
-#include "pc98/run_state.h"
 
 namespace {
 

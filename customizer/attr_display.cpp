@@ -7,9 +7,9 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
-#include "pc98/static_block.h"
 
 namespace {
 

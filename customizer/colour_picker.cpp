@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -11,7 +12,6 @@
 #include "platform/shapes.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "customizer/attr_value_lists.h"
 #include "customizer/colour_picker.h"
 #include "customizer/text_attr_editor.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
 #include "toolkit/option_list.h"
 #include "toolkit/pattern_picker.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 alignas(2) DataChangeAttributes cus_data_change_work = {};
 PC98_RUN_STATE(cus_data_change_work);

@@ -8,8 +8,8 @@
 
 #include "customizer/attr_kind_menus.h"
 #include "customizer/colour_picker.h"
-#include "platform/text_screen.h"
 #include "pc98/run_state.h"
+#include "platform/text_screen.h"
 
 alignas(2) DataSetAttributes cus_data_set_work = {};
 PC98_RUN_STATE(cus_data_set_work);

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/paths.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/file_prompt.h"
 #include "toolkit/line_field.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -13,7 +14,6 @@
 #include "toolkit/line_field.h"
 #include "toolkit/text_field.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "customizer/main_menu.h"
 
 #include "customizer/settings_image.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
-#include "pc98/run_state.h"
 
 EventRecord cus_menu_event;
 PC98_RUN_STATE(cus_menu_event);

@@ -4,13 +4,13 @@
 #include "customizer/palette_editor.h"
 
 #include "customizer/palette_glyphs.h"
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/shapes.h"
 #include "toolkit/message_box.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "customizer/attr_display.h"
 #include "customizer/env_screen_frame.h"
+#include "pc98/run_state.h"
 #include "platform/text_screen.h"
 #include "toolkit/option_list.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "customizer/settings_image.h"
+#include "pc98/run_state.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
-#include "pc98/run_state.h"
 
 alignas(8) SettingsImage cfg_settings;
 PC98_RUN_STATE(cfg_settings);

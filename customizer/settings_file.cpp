@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "pc98/crt.h"
-#include "platform/paths.h"
 #include "pc98/run_state.h"
+#include "platform/paths.h"
 
 namespace crt = pc98::crt;
 

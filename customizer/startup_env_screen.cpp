@@ -3,10 +3,10 @@
 #include "customizer/startup_env_screen.h"
 
 #include "customizer/env_screen_frame.h"
+#include "pc98/run_state.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
 #include "toolkit/option_list.h"
-#include "pc98/run_state.h"
 
 namespace {
 

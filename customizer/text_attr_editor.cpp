@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -13,7 +14,6 @@
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

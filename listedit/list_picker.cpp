@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "listedit/list_editor.h"
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -12,7 +13,6 @@
 #include "toolkit/file_prompt.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 const char lst_picker_hot_keys[kListEntries + 1] = "0123456789ABCDEFGHIJKL";
 

@@ -6,6 +6,7 @@
 #include "patterns/editor_shell.h"
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -13,7 +14,6 @@
 #include "toolkit/line_field.h"
 #include "toolkit/option_list.h"
 #include "toolkit/text_field.h"
-#include "pc98/static_block.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "patterns/editor_cursor.h"
 
 #include "pc98/cpu.h"
-#include "platform/mouse.h"
 #include "pc98/run_state.h"
+#include "platform/mouse.h"
 
 namespace {
 

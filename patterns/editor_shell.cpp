@@ -7,6 +7,8 @@
 
 #include "patterns/editor_cursor.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -19,8 +21,6 @@
 #include "toolkit/option_list.h"
 #include "toolkit/tool_startup.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
-#include "pc98/static_block.h"
 
 EventRecord tile_event;
 PC98_RUN_STATE(tile_event);

@@ -6,9 +6,9 @@
 #include "pc98/cpu.h"
 #include "pc98/dos_files.h"
 #include "pc98/machine.h"
-#include "platform/paths.h"
 #include "pc98/run_state.h"
 #include "pc98/static_block.h"
+#include "platform/paths.h"
 
 namespace {
 

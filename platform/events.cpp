@@ -2,10 +2,10 @@
 #include "platform/events.h"
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/sjis.h"
-#include "pc98/run_state.h"
 
 namespace {
 

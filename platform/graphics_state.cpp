@@ -5,10 +5,10 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
-#include "platform/graphics.h"
-#include "platform/text_screen.h"
 #include "pc98/run_state.h"
 #include "pc98/static_block.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
 
 namespace {
 

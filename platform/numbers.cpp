@@ -1,9 +1,9 @@
 // Numbers and small text routines.
 #include "numbers.h"
+#include "pc98/run_state.h"
 
 #include <algorithm>
 #include <cstring>
-#include "pc98/run_state.h"
 
 char num_signed_buffer[kNumBufferSize];
 PC98_RUN_STATE(num_signed_buffer);

@@ -7,8 +7,8 @@
 #include "pc98/crt.h"
 #include "pc98/dos.h"
 #include "pc98/machine.h"
-#include "platform/sjis.h"
 #include "pc98/static_block.h"
+#include "platform/sjis.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/shapes.h"
-#include "pc98/static_block.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "screen_data.h"
-#include "pc98/run_state.h"
-#include "pc98/static_block.h"
 
 namespace crt = pc98::crt;
 

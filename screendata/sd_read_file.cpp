@@ -3,10 +3,10 @@
 
 #include "customizer/settings_image.h"
 #include "image_files.h"
+#include "pc98/run_state.h"
 #include "record_io.h"
 #include "sd_reader.h"
 #include "toolkit/message_box.h"
-#include "pc98/run_state.h"
 
 static_assert(sizeof(cfg_settings.cells) == sizeof(SdReadModel::cells));
 static_assert(sizeof(cfg_settings.cell_tags) == sizeof(SdReadModel::cell_tags));

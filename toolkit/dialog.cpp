@@ -1,6 +1,7 @@
 // The settings-dialog engine: the modal loop and its two event handlers.
 #include "toolkit/dialog.h"
 
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -8,7 +9,6 @@
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/directory.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
@@ -12,7 +13,6 @@
 #include "toolkit/line_field.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

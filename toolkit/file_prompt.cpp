@@ -7,13 +7,13 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/line_field.h"
-#include "pc98/run_state.h"
-#include "pc98/static_block.h"
 
 int16_t fsel_entry_count = 0;
 PC98_RUN_STATE(fsel_entry_count);

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/list_paging.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/field_cells.h"
-#include "pc98/run_state.h"
 
 LineFieldState fld_state;
 PC98_RUN_STATE(fld_state);

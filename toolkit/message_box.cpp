@@ -3,6 +3,7 @@
 // the answer its kind expects.
 #include "toolkit/message_box.h"
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -10,7 +11,6 @@
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

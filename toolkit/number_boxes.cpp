@@ -2,12 +2,12 @@
 // customizer's box descriptors and the wrappers that open them.
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/mouse.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/numbers.h"
 #include "platform/text_screen.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The option-list engine: drawing, the modal loop and its two event handlers.
 #include "toolkit/option_list.h"
 
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -9,7 +10,6 @@
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -19,8 +21,6 @@
 #include "toolkit/file_prompt.h"
 #include "toolkit/message_box.h"
 #include "toolkit/windows.h"
-#include "pc98/run_state.h"
-#include "pc98/static_block.h"
 
 PatternPickerDescriptor patp_line_descriptor = {nullptr, kPickLines, nullptr, "KLP", nullptr,
                                                 nullptr};

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/field_cells.h"
 #include "toolkit/line_field.h"
-#include "pc98/run_state.h"
 
 TextFieldState tfld_state;
 PC98_RUN_STATE(tfld_state);
