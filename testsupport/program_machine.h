@@ -45,7 +45,7 @@ struct ProgramMachine : ::testing::Test {
     // A new machine on the same drive, for a table of runs.
     void fresh_machine();
 
-    // Runs the program (its video side: attach_test_video with `video` unless the spec
+    // Runs the program (its video side: attach_test_video with `video` unless the ProgramSpec
     // names another) under the script and returns its exit status.
     int run(pc98::ProgramSpec spec, const std::vector<std::string>& args, const std::string& script);
 
