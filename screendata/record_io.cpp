@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/numbers.h"
 #include "platform/safe_files.h"
 #include "screen_data.h"
@@ -11,12 +13,15 @@
 namespace crt = pc98::crt;
 
 SdReport sd_report = nullptr;
+PC98_RUN_STATE(sd_report);
 crt::FILE* sd_stream = nullptr;
+PC98_RUN_STATE(sd_stream);
 
 namespace {
 
 // The file being written.
 FileSave g_save;
+PC98_RUN_STATE(g_save);
 
 void report(int16_t message) {
     if (sd_report) sd_report(message);
@@ -31,9 +36,9 @@ int16_t write_failed() {
 
 }  // namespace
 
-uint8_t* sd_scratch() {
-    return pc98::host_of(pc98::machine().reserve_static("sd_scratch", kSdScratchSize));
-}
+constexpr pc98::StaticBlock<uint8_t[kSdScratchSize]> kScratchBlock{"sd_scratch"};
+
+uint8_t* sd_scratch() { return kScratchBlock.bytes(); }
 
 int16_t sd_create_file(const char* name) {
     const int16_t result = file_save_open(&g_save, name, "wb");

@@ -3,14 +3,13 @@
 #include "platform/safe_files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "pc98/dos_files.h"
 #include "temp_dir_machine.h"
 
 namespace {
@@ -24,23 +23,6 @@ struct SafeFiles : kbfiles_test::TempDirMachine {
     }
     size_t entries() const {
         return size_t(std::distance(std::filesystem::directory_iterator(root), {}));
-    }
-};
-
-// Host files may grow to `bytes` while it lives, as on a disk that is full beyond them.
-struct DiskFullAfter {
-    rlimit old{};
-    void (*old_handler)(int);
-    explicit DiskFullAfter(rlim_t bytes) {
-        old_handler = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit capped = old;
-        capped.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~DiskFullAfter() {
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        ::signal(SIGXFSZ, old_handler);
     }
 };
 
@@ -61,11 +43,12 @@ TEST_F(SafeFiles, ASaveReplacesTheOldFileOnlyWhenAllOfItWasWritten) {
 
     make_file("OLD.KTP", "old bytes");
     EXPECT_EQ(file_save("OLD.KTP", "wb", fail_midway, nullptr), kFileIoError);
-    {
-        // The writer sees nothing: the stream's buffer fails when it is written out.
-        DiskFullAfter full(1024);
-        EXPECT_EQ(file_save("OLD.KTP", "wb", write_new, nullptr), kFileIoError);
-    }
+    // The writer sees nothing: the stream's buffer fails when it is written out.
+    pc98::DiskFaults full;
+    full.fill_after = 1024;
+    m->files().set_disk_faults(full);
+    EXPECT_EQ(file_save("OLD.KTP", "wb", write_new, nullptr), kFileIoError);
+    m->files().set_disk_faults({});
     EXPECT_EQ(host("OLD.KTP"), "old bytes");
     EXPECT_EQ(entries(), 1u);  // no temporary file stays
 }
