@@ -127,7 +127,8 @@ int16_t lst_read_as_named() {
 int16_t lst_write_file(int16_t kind) {
     force_extension(kind);
     ListSegment& seg = lst_segment();
-    return msg_file_result(file_save(seg.file_name, "w", write_entries, &seg.table), kMsgWriteError);
+    const int16_t result = file_save(seg.file_name, "w", write_entries, &seg.table);
+    return msg_file_result(result, kMsgWriteError);
 }
 
 int16_t lst_ask_file_name(int16_t kind) {

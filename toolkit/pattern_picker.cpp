@@ -203,7 +203,8 @@ int16_t patp_load_file(const char* name) {
     if (msg_file_result(file_load(opened, "rb", read, scratch), kMsgReadError)) return 1;
     // The words are little-endian in the file and in memory alike.
     std::memcpy(running->words, scratch, kWordBytes);
-    if (running->kind == kPickTiles) std::memcpy(running->tiles, scratch + kWordBytes, kTileTableBytes);
+    if (running->kind == kPickTiles)
+        std::memcpy(running->tiles, scratch + kWordBytes, kTileTableBytes);
     return 0;
 }
 

@@ -91,12 +91,14 @@ bool read_text_records(crt::FILE* f, void* into) {
 
 bool read_raw_arrays(crt::FILE* f, void* into) {
     auto& a = *static_cast<TileArrays*>(into);
-    return file_read_exact(f, a.lengths, kLengthBytes) && file_read_exact(f, a.tiles, kTileAreaBytes);
+    return file_read_exact(f, a.lengths, kLengthBytes) &&
+           file_read_exact(f, a.tiles, kTileAreaBytes);
 }
 
 bool write_raw_arrays(crt::FILE* f, const void* from) {
     const auto& s = *static_cast<const TileSource*>(from);
-    return file_write_exact(f, s.lengths, kLengthBytes) && file_write_exact(f, s.tiles, kTileAreaBytes);
+    return file_write_exact(f, s.lengths, kLengthBytes) &&
+           file_write_exact(f, s.tiles, kTileAreaBytes);
 }
 
 bool write_text_records(crt::FILE* f, const void* from) {

@@ -20,8 +20,8 @@
 #include "patterns/tile/tile_editor.h"
 #include "patterns/tile/tile_model.h"
 #include "pc98/cpu.h"
-#include "platform/text_screen.h"
 #include "pc98/dos_files.h"
+#include "platform/text_screen.h"
 #include "screendata/image_files.h"
 #include "screendata/record_io.h"
 #include "screendata/sd_reader.h"
@@ -75,10 +75,11 @@ struct SuiteFiles : testsupport::TempDir, tkengine_test::EngineMachine {
     }
     void put_old_data_set() {
         std::string header(62, '\0');
-        header[0] = 25;  // lines
+        header[0] = 25;   // lines
         header[40] = 80;  // columns
         put("DATA.KVE", header);
-        put("DATA.KVT", std::string("\0\0\0\0AB\xE1" "1", 8) + std::string("\1\0\1\0CD\xE1" "1", 8));
+        const std::string cells("\0\0\0\0AB\xE1" "1" "\1\0\1\0CD\xE1" "1", 16);
+        put("DATA.KVT", cells);
         put("DATA.KVG", std::string(3 * 58, '\0'));
     }
     void fault(const pc98::DiskFaults& faults) { m.files().set_disk_faults(faults); }
@@ -86,6 +87,7 @@ struct SuiteFiles : testsupport::TempDir, tkengine_test::EngineMachine {
 
 char* tile_path() { return tile_store()->paths.names[kPathSlotTilePatterns]; }
 char* line_path() { return tile_store()->paths.names[kPathSlotLinePatterns]; }
+char* list_path() { return lst_segment().file_name; }
 
 // One writer: what it writes (the editor's state set up for it), how the user runs it
 // with the file existing, and where its failure shows.
@@ -98,6 +100,43 @@ struct Writer {
     int16_t* modified;                      // the flag that must stay 1, if any
 };
 
+// A command of an editor that names its file in the slot: the command's result is the
+// modified flag it leaves.
+template <typename Command>
+std::function<int(SuiteFiles&)> editor_command(Command command) {
+    return [command](SuiteFiles& t) {
+        return t.run_command([command] {
+            command();
+            return int(tile_modified);
+        });
+    };
+}
+
+std::function<void()> name_in(char* (*slot)(), const char* file) {
+    return [slot, file] { std::strcpy(slot(), file); };
+}
+
+Writer pattern_save(const char* row, const char* file, const EditorShell* shell, int16_t form,
+                    char* (*slot)()) {
+    return {row, file, name_in(slot, file),
+            editor_command([shell, form] { shell_file_save(shell, form); }), kWriteError,
+            &tile_modified};
+}
+
+Writer list_save(const char* row, const char* file, int16_t kind) {
+    return {row, file, name_in(list_path, file), editor_command([kind] { lst_file_save(kind); }),
+            kWriteError, &lst_modified};
+}
+
+Writer image_save(const char* row, const char* file, uint16_t segment, uint16_t size) {
+    return {row, file, [] { sd_use_message_box(); },
+            [=](SuiteFiles& t) {
+                return t.run_command(
+                    [=] { return int(sd_save_image_file(file, pc98::FarPtr(segment, 0), size)); });
+            },
+            kWriteError, nullptr};
+}
+
 TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFills) {
     put_old_data_set();
     const std::vector<Writer> writers = {
@@ -107,34 +146,14 @@ TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFills) {
          [](SuiteFiles&) { return int(cus_write_settings_dump()); }, nullptr, nullptr},
         {"screen data", "OUT.KVR", [] { sd_report = nullptr; },
          [](SuiteFiles& t) { return t.convert(); }, kConvertWriteFailed, nullptr},
-        {"text image", "PIC.T", [] { sd_use_message_box(); },
-         [](SuiteFiles& t) {
-             return t.run_command([] { return int(sd_save_image_file("PIC.T", pc98::FarPtr(0xA000, 0), kSdTextPlaneSize)); });
-         },
-         kWriteError, nullptr},
-        {"graphic image", "PIC.B", [] { sd_use_message_box(); },
-         [](SuiteFiles& t) {
-             return t.run_command([] { return int(sd_save_image_file("PIC.B", pc98::FarPtr(0xA800, 0), kSdGraphicPlaneSize)); });
-         },
-         kWriteError, nullptr},
-        {"raw tiles", "T.KTP", [] { std::strcpy(tile_path(), "T.KTP"); },
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_save(&tile_editor_shell, kFormRaw); return int(tile_modified); }); },
-         kWriteError, &tile_modified},
-        {"text tiles", "T.KTX", [] { std::strcpy(tile_path(), "T.KTX"); },
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_save(&tile_editor_shell, kFormText); return int(tile_modified); }); },
-         kWriteError, &tile_modified},
-        {"raw lines", "L.KLP", [] { std::strcpy(line_path(), "L.KLP"); },
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_save(&line_editor_shell, kFormRaw); return int(tile_modified); }); },
-         kWriteError, &tile_modified},
-        {"text lines", "L.KLT", [] { std::strcpy(line_path(), "L.KLT"); },
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_save(&line_editor_shell, kFormText); return int(tile_modified); }); },
-         kWriteError, &tile_modified},
-        {"language list", "LIST.KLG", [] { std::strcpy(lst_segment().file_name, "LIST.KLG"); },
-         [](SuiteFiles& t) { return t.run_command([] { lst_file_save(0); return int(lst_modified); }); },
-         kWriteError, &lst_modified},
-        {"option list", "LIST.KOP", [] { std::strcpy(lst_segment().file_name, "LIST.KOP"); },
-         [](SuiteFiles& t) { return t.run_command([] { lst_file_save(1); return int(lst_modified); }); },
-         kWriteError, &lst_modified},
+        image_save("text image", "PIC.T", 0xA000, kSdTextPlaneSize),
+        image_save("graphic image", "PIC.B", 0xA800, kSdGraphicPlaneSize),
+        pattern_save("raw tiles", "T.KTP", &tile_editor_shell, kFormRaw, tile_path),
+        pattern_save("text tiles", "T.KTX", &tile_editor_shell, kFormText, tile_path),
+        pattern_save("raw lines", "L.KLP", &line_editor_shell, kFormRaw, line_path),
+        pattern_save("text lines", "L.KLT", &line_editor_shell, kFormText, line_path),
+        list_save("language list", "LIST.KLG", 0),
+        list_save("option list", "LIST.KOP", 1),
     };
     ListTable& list = lst_segment().table;
     list.count = 3;
@@ -180,12 +199,28 @@ struct Reader {
     const char* failure;
 };
 
-std::string tile_editor_state() { return bytes_of(*tile_store()) + bytes_of(tile_state) + std::to_string(tile_modified); }
+std::string tile_editor_state() {
+    return bytes_of(*tile_store()) + bytes_of(tile_state) + std::to_string(tile_modified);
+}
 std::string line_editor_state() {
-    return bytes_of(*tile_store()) + bytes_of(line_cells) + bytes_of(line_cursor) + std::to_string(tile_modified);
+    return bytes_of(*tile_store()) + bytes_of(line_cells) + bytes_of(line_cursor) +
+           std::to_string(tile_modified);
 }
 std::string list_editor_state() {
-    return bytes_of(lst_segment()) + bytes_of(lst_current_slot) + bytes_of(lst_picker_kind) + std::to_string(lst_modified);
+    return bytes_of(lst_segment()) + bytes_of(lst_current_slot) + bytes_of(lst_picker_kind) +
+           std::to_string(lst_modified);
+}
+
+Reader pattern_load(const char* row, const char* file, std::string bytes,
+                    const EditorShell* shell, int16_t form, char* (*slot)(),
+                    std::string (*state)()) {
+    return {row, file, std::move(bytes), name_in(slot, file), state,
+            editor_command([shell, form] { shell_file_load(shell, form); }), kReadError};
+}
+
+Reader list_load(const char* row, const char* file, std::string bytes, int16_t kind) {
+    return {row, file, std::move(bytes), name_in(list_path, file), list_editor_state,
+            editor_command([kind] { lst_file_load(kind); }), kReadError};
 }
 
 std::string text_lines(const char* line, int n) {
@@ -205,7 +240,8 @@ TEST_F(SuiteFiles, EveryReaderLeavesItsDataAsItWasWhenAReadFails) {
 
     const std::vector<Reader> readers = {
         {"settings", "KAVRO.CFG", std::string(kCfgFileSize, '\x11'),
-         [] { std::strcpy(cfg_settings.path, "KAVRO.CFG"); }, [] { return bytes_of(cfg_settings); },
+         [] { std::strcpy(cfg_settings.path, "KAVRO.CFG"); },
+         [] { return bytes_of(cfg_settings); },
          [](SuiteFiles&) { return cfg_load_message(cfg_load()) == 4 ? 1 : 0; }, nullptr},
         {"screen data", "S.KVR", kvr,
          [] {
@@ -213,44 +249,39 @@ TEST_F(SuiteFiles, EveryReaderLeavesItsDataAsItWasWhenAReadFails) {
              sd_use_message_box();
          },
          [] { return bytes_of(cfg_settings); },
-         [](SuiteFiles& t) { return t.run_command([] { return int(sd_read_file()); }); }, kReadError},
+         [](SuiteFiles& t) { return t.run_command([] { return int(sd_read_file()); }); },
+         kReadError},
         {"old data set", "DATA.KVG", std::string(3 * 58, '\0'), [] { sd_report = nullptr; },
-         [] { return std::string(); }, [](SuiteFiles& t) { return t.convert(); }, kConvertReadFailed},
-        {"raw tiles", "T.KTP", std::string(3400, '\x01'), [] { std::strcpy(tile_path(), "T.KTP"); },
-         tile_editor_state,
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_load(&tile_editor_shell, kFormRaw); return int(tile_modified); }); },
-         kReadError},
-        {"text tiles", "T.KTX", text_lines("0004:01,02,03,04\r\n", 100),
-         [] { std::strcpy(tile_path(), "T.KTX"); }, tile_editor_state,
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_load(&tile_editor_shell, kFormText); return int(tile_modified); }); },
-         kReadError},
-        {"raw lines", "L.KLP", std::string(200, '\x22'), [] { std::strcpy(line_path(), "L.KLP"); },
-         line_editor_state,
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_load(&line_editor_shell, kFormRaw); return int(tile_modified); }); },
-         kReadError},
-        {"text lines", "L.KLT", text_lines("ABCD\r\n", 100), [] { std::strcpy(line_path(), "L.KLT"); },
-         line_editor_state,
-         [](SuiteFiles& t) { return t.run_command([] { shell_file_load(&line_editor_shell, kFormText); return int(tile_modified); }); },
-         kReadError},
-        {"language list", "LIST.KLG", text_lines("a title\r\nPROG.EXE\r\n", 22),
-         [] { std::strcpy(lst_segment().file_name, "LIST.KLG"); }, list_editor_state,
-         [](SuiteFiles& t) { return t.run_command([] { lst_file_load(0); return int(lst_modified); }); },
-         kReadError},
-        {"option list", "LIST.KOP", text_lines("a title\r\nPROG.EXE\r\n", 3),
-         [] { std::strcpy(lst_segment().file_name, "LIST.KOP"); }, list_editor_state,
-         [](SuiteFiles& t) { return t.run_command([] { lst_file_load(1); return int(lst_modified); }); },
-         kReadError},
+         [] { return std::string(); }, [](SuiteFiles& t) { return t.convert(); },
+         kConvertReadFailed},
+        pattern_load("raw tiles", "T.KTP", std::string(3400, '\x01'), &tile_editor_shell,
+                     kFormRaw, tile_path, tile_editor_state),
+        pattern_load("text tiles", "T.KTX", text_lines("0004:01,02,03,04\r\n", 100),
+                     &tile_editor_shell, kFormText, tile_path, tile_editor_state),
+        pattern_load("raw lines", "L.KLP", std::string(200, '\x22'), &line_editor_shell, kFormRaw,
+                     line_path, line_editor_state),
+        pattern_load("text lines", "L.KLT", text_lines("ABCD\r\n", 100), &line_editor_shell,
+                     kFormText, line_path, line_editor_state),
+        list_load("language list", "LIST.KLG", text_lines("a title\r\nPROG.EXE\r\n", 22), 0),
+        list_load("option list", "LIST.KOP", text_lines("a title\r\nPROG.EXE\r\n", 3), 1),
+        // The pickers in the mode that only loads the file their path block names.
         {"line picker", "P.KLP", std::string(200, '\x33'), [] {}, [&] { return bytes_of(picked); },
          [&](SuiteFiles& t) {
              uint16_t pattern = 0;
-             return t.run_command([&] { return patp_choose_line(&picked, &picked_paths, &pattern, "", "", 0) == 13 ? 0 : 1; });
+             return t.run_command([&] {
+                 return patp_choose_line(&picked, &picked_paths, &pattern, "", "", 0) == 13 ? 0 : 1;
+             });
          },
          kReadError},
         {"tile picker", "P.KTP", std::string(3400, '\x44'), [] {}, [&] { return bytes_of(picked); },
          [&](SuiteFiles& t) {
              uint8_t tile[kTileBytes];
              int16_t length = 0;
-             return t.run_command([&] { return patp_choose_tile(&picked, &picked_paths, tile, &length, "", "", 0) == 13 ? 0 : 1; });
+             return t.run_command([&] {
+                 return patp_choose_tile(&picked, &picked_paths, tile, &length, "", "", 0) == 13
+                            ? 0
+                            : 1;
+             });
          },
          kReadError},
     };
