@@ -204,6 +204,14 @@ TEST_F(CrtTest, ReplacePutsAFileInPlaceOfAnyOtherButAReadOnlyOneOrADirectory) {
     EXPECT_FALSE(exists("WORK/NEW.$$$"));
     EXPECT_FALSE(exists("WORK/OLD.KVR"));
 
+    // Two host files that differ only by case: the exact match is replaced, the other kept.
+    put("WORK/NEW.$$$", "new");
+    put("WORK/TWO.KVR", "upper");
+    put("WORK/two.kvr", "lower");
+    ASSERT_EQ(c::replace("NEW.$$$", "TWO.KVR"), 0);
+    EXPECT_EQ(get("WORK/TWO.KVR"), "new");
+    EXPECT_EQ(get("WORK/two.kvr"), "lower");
+
     put("WORK/NEW.$$$", "fresh");
     ASSERT_EQ(c::replace("NEW.$$$", "FRESH.KTP"), 0);
     EXPECT_EQ(get("WORK/FRESH.KTP"), "fresh");
