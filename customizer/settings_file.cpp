@@ -7,6 +7,7 @@
 #include "pc98/run_state.h"
 #include "platform/paths.h"
 #include "platform/safe_files.h"
+#include "toolkit/message_box.h"
 
 namespace crt = pc98::crt;
 
@@ -88,15 +89,9 @@ int16_t cfg_blocks_differ(const uint8_t* bytes) {
     return 0;
 }
 
-int16_t cfg_load_message(int16_t result) {
-    if (result == kCfgNoFile) return 3;
-    return result == kCfgOk ? 0 : 4;
-}
+int16_t cfg_load_message(int16_t result) { return msg_file_message(result, kMsgReadError); }
 
-int16_t cfg_save_message(int16_t result) {
-    if (result == kCfgNoFile) return 3;
-    return result == kCfgOk ? 0 : 5;
-}
+int16_t cfg_save_message(int16_t result) { return msg_file_message(result, kMsgWriteError); }
 
 void cus_convert_message_bar_line(int16_t direction) {
     StartupEnvironment& startup = cfg_settings.startup;

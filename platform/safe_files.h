@@ -27,8 +27,9 @@ struct FileSave {
     char temp[kFileNameMax + 1];  // the name with the extension $$$, in its directory
 };
 
-// Creates the temporary file of name with mode ("wb" or "wt"): kFileOk, or kFileNoFile
-// (the name has no other name for a temporary file: too long, or its extension is $$$).
+// Creates the temporary file of name with mode ("wb", "wt" or "w"): kFileOk, or
+// kFileNoFile when it cannot be created or the name leaves no other name for it (too long,
+// or its extension is $$$ already).
 int16_t file_save_open(FileSave* save, const char* name, const char* mode);
 // Ends the save: with written false (the writer saw a failure), or after a write that
 // failed (the stream's error), a failing flush, close or replacement, the temporary file
@@ -40,7 +41,7 @@ using FileWriter = bool (*)(pc98::crt::FILE* f, const void* data);
 int16_t file_save(const char* name, const char* mode, FileWriter write, const void* data);
 
 // Reads name through the reader into scratch: kFileOk when the reader accepted the file
-// and no read failed, kFileNoFile when it cannot be opened (a directory neither),
+// and no read failed, kFileNoFile when it cannot be opened (a directory cannot),
 // kFileIoError otherwise. The reader returns false for a short file or a bad record.
 using FileReader = bool (*)(pc98::crt::FILE* f, void* scratch);
 int16_t file_load(const char* name, const char* mode, FileReader read, void* scratch);

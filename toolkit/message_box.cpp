@@ -73,8 +73,13 @@ int16_t msg_show(int16_t n) {
     }
 }
 
+int16_t msg_file_message(int16_t result, int16_t io_message) {
+    if (result == kFileOk) return 0;
+    return result == kFileNoFile ? int16_t(kMsgNoFile) : io_message;
+}
+
 int16_t msg_file_result(int16_t result, int16_t io_message) {
     if (result == kFileOk) return 0;
-    msg_show(result == kFileNoFile ? int16_t(kMsgNoFile) : io_message);
+    msg_show(msg_file_message(result, io_message));
     return 1;
 }
