@@ -73,6 +73,12 @@ struct DosFileSystem::Impl {
     std::array<std::string, 26> roots;  // host directories; empty: an invalid drive
     std::array<std::vector<std::string>, 26> cwd;  // upper-case components
     std::array<HandleSlot, kMaxHandles> handles;
+    DiskFaults faults;
+    uint64_t bytes_written = 0;  // toward faults.fill_after
+
+    // The host's read and write with the faults applied.
+    ssize_t host_read(int fd, char* buf, size_t n);
+    ssize_t host_write(int fd, const char* buf, size_t n);
 
     // Directories that searches ran in, the find data holds the index: the host path,
     // and whether it is a drive's root as the program named it (one host directory can
@@ -98,6 +104,12 @@ struct DosFileSystem::Impl {
     // Finds the host entry of each component: 0, 2 (the last is not valid) or 3.
     uint16_t resolve(const DosPath& p, HostName& out) const;
     uint16_t resolve_name(const std::string& name, int current_drive, HostName& out) const;
+    // The two names of a rename or a replacement, the first an existing entry, the second
+    // in its stored form on the same drive: 0, 2, 3 or 11h.
+    uint16_t resolve_move(const std::string& from, const std::string& to, int current_drive,
+                          HostName& hf, HostName& ht) const;
+    // Renames hf's host file to ht's, keeping the name index current; whether it moved.
+    bool move_host(const HostName& hf, const HostName& ht) const;
     // Replaces the last component of a name to be created by its stored form: 0 or 3.
     static uint16_t store_last(DosPath& p);
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -32,7 +33,46 @@ void write_stderr(const char* buf, size_t n, ConsoleMode mode) {
     std::fflush(stderr);
 }
 
+// Writes what the host holds of a file (or directory) to its disk.
+bool sync_host_file(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
+
+ssize_t DosFileSystem::Impl::host_read(int fd, char* buf, size_t n) {
+    if (faults.read_fail_at != DiskFaults::kNever) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (at >= 0 && uint64_t(at) >= faults.read_fail_at) {
+            errno = EIO;
+            return -1;
+        }
+        if (at >= 0) n = size_t(std::min<uint64_t>(n, faults.read_fail_at - uint64_t(at)));
+    }
+    return ::read(fd, buf, n);
+}
+
+ssize_t DosFileSystem::Impl::host_write(int fd, const char* buf, size_t n) {
+    if (faults.fill_after != DiskFaults::kNever) {
+        n = size_t(std::min<uint64_t>(n, faults.fill_after - std::min(bytes_written, faults.fill_after)));
+        if (n == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    const ssize_t put = ::write(fd, buf, n);
+    if (put > 0) bytes_written += uint64_t(put);
+    return put;
+}
+
+void DosFileSystem::set_disk_faults(const DiskFaults& faults) {
+    impl_->faults = faults;
+    impl_->bytes_written = 0;
+}
 
 DosFileSystem::Impl::~Impl() {
     for (HandleSlot& h : handles)
@@ -110,7 +150,7 @@ uint16_t DosFileSystem::read(uint16_t handle, void* buf, uint16_t n, uint16_t& d
     }
     auto* out = static_cast<char*>(buf);
     while (done < n) {
-        ssize_t got = ::read(h->fd, out + done, n - done);
+        ssize_t got = impl_->host_read(h->fd, out + done, n - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return kDosAccessDenied;
         if (got == 0) break;
@@ -136,7 +176,7 @@ uint16_t DosFileSystem::write(uint16_t handle, const void* buf, uint16_t n, uint
         return at >= 0 && ::ftruncate(h->fd, at) == 0 ? kDosOk : kDosAccessDenied;
     }
     while (done < n) {
-        ssize_t put = ::write(h->fd, in + done, n - done);
+        ssize_t put = impl_->host_write(h->fd, in + done, n - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) break;  // a full disk: DOS reports the shorter count
         done = uint16_t(done + put);
@@ -167,24 +207,46 @@ uint16_t DosFileSystem::remove(const std::string& dos_name) {
     return removed ? kDosOk : kDosAccessDenied;
 }
 
-uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
+uint16_t DosFileSystem::Impl::resolve_move(const std::string& from, const std::string& to,
+                                           int current_drive, HostName& hf, HostName& ht) const {
     DosPath pf, pt;
-    if (uint16_t err = impl_->parse(from, drive_, pf)) return err;
-    if (uint16_t err = impl_->parse(to, drive_, pt)) return err;
-    if (uint16_t err = Impl::store_last(pt)) return err;
+    if (uint16_t err = parse(from, current_drive, pf)) return err;
+    if (uint16_t err = parse(to, current_drive, pt)) return err;
+    if (uint16_t err = store_last(pt)) return err;
     if (pf.drive != pt.drive) return kDosNotSameDevice;
-    HostName hf, ht;
-    if (uint16_t err = impl_->resolve(pf, hf)) return err;
+    if (uint16_t err = resolve(pf, hf)) return err;
     if (!hf.exists) return kDosFileNotFound;
-    if (impl_->resolve(pt, ht) != kDosOk) return kDosPathNotFound;
-    if (ht.exists) return kDosAccessDenied;
+    if (resolve(pt, ht) != kDosOk) return kDosPathNotFound;
+    return kDosOk;
+}
+
+// The host rename, told to the name index: the source's name leaves its directory and
+// the target's name is in its own (already there when a file is replaced).
+bool DosFileSystem::Impl::move_host(const HostName& hf, const HostName& ht) const {
     using Change = HostDirIndex::Change;
-    bool renamed = impl_->names.change(hf.path, Change::Removes, [&] {
-        return impl_->names.change(ht.path, Change::Adds, [&] {
-            return ::rename(hf.path.c_str(), ht.path.c_str()) == 0;
-        });
+    return names.change(hf.path, Change::Removes, [&] {
+        return names.change(ht.path, Change::Adds,
+                            [&] { return ::rename(hf.path.c_str(), ht.path.c_str()) == 0; });
     });
-    return renamed ? kDosOk : kDosAccessDenied;
+}
+
+uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
+    HostName hf, ht;
+    if (uint16_t err = impl_->resolve_move(from, to, drive_, hf, ht)) return err;
+    if (ht.exists) return kDosAccessDenied;
+    return impl_->move_host(hf, ht) ? kDosOk : kDosAccessDenied;
+}
+
+uint16_t DosFileSystem::replace(const std::string& from, const std::string& to) {
+    HostName hf, ht;
+    if (uint16_t err = impl_->resolve_move(from, to, drive_, hf, ht)) return err;
+    if (hf.is_dir || ht.is_dir || (ht.exists && host_file_read_only(ht.path)))
+        return kDosAccessDenied;
+    // The data reaches the disk before the name moves, and the directory after it, so a
+    // crash at any moment leaves the old file or the new one under the name.
+    if (!sync_host_file(hf.path, O_RDONLY) || !impl_->move_host(hf, ht)) return kDosAccessDenied;
+    sync_host_file(ht.path.substr(0, ht.path.find_last_of('/') + 1), O_RDONLY | O_DIRECTORY);
+    return kDosOk;
 }
 
 uint16_t DosFileSystem::get_attributes(const std::string& dos_name, uint16_t& attrib) {

@@ -16,7 +16,8 @@ int64_t ns_of(const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.
 
 void add_name(HostDirIndex::Names& names, const std::string& host) {
     std::vector<std::string>& cases = names[ascii_capitals(host)];
-    cases.insert(std::lower_bound(cases.begin(), cases.end(), host), host);
+    auto at = std::lower_bound(cases.begin(), cases.end(), host);
+    if (at == cases.end() || *at != host) cases.insert(at, host);
 }
 
 void remove_name(HostDirIndex::Names& names, const std::string& host) {

@@ -33,8 +33,8 @@ public:
     std::optional<std::string> find(const std::string& dir, const std::string& name);
 
     // Makes one of the system's own changes to the directory of `host_path`: `make`
-    // adds or removes the path's last part and returns whether it did. The reading of the
-    // directory stays good when nothing else changed it meanwhile.
+    // adds (or replaces) or removes the path's last part and returns whether it did. The
+    // reading of the directory stays good when nothing else changed it meanwhile.
     enum class Change { Adds, Removes };
     bool change(const std::string& host_path, Change kind, const std::function<bool()>& make);
 

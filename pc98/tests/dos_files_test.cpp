@@ -449,6 +449,11 @@ TEST_F(DosFilesTest, LookupsWithoutRegardToCaseSeeEveryChangeSinceTheDirectoryWa
     ASSERT_EQ(fs().create("SEEN\\Made.txt", 0, h), kDosOk);  // a free name again
     fs().close(h);
     EXPECT_FALSE(exists("WORK/SEEN/made.txt"));
+    ASSERT_EQ(fs().replace("SEEN\\moved.txt", "SEEN\\NEW.TXT"), kDosOk);
+    EXPECT_EQ(read_all("SEEN\\new.txt"), "");
+    EXPECT_EQ(read_all("SEEN\\MOVED.TXT"), "#2");
+    ASSERT_EQ(fs().replace("SEEN\\made.txt", "SEEN\\gone.txt"), kDosOk);
+    EXPECT_EQ(read_all("SEEN\\Gone.TXT"), "");
 }
 
 // A search reads the names once and asks the host about each entry as it delivers it: a
