@@ -27,6 +27,7 @@ struct Seen {
     bool started = false;
     int window_waits = 0;
     bool window_had_script = false;
+    std::string window_program;
 } g;
 
 void show(int col, uint8_t c) {
@@ -110,9 +111,24 @@ struct FakeWindow : InputSource {
 
 void fake_video(Machine&, VideoHooks& hooks) {
     hooks.write_png = [](const std::string& path) { g.pngs.push_back(path); };
-    hooks.open_window = [](InputSource* script) -> std::unique_ptr<InputSource> {
+    hooks.open_window = [](InputSource* script,
+                           const std::string& program) -> std::unique_ptr<InputSource> {
         g.window_had_script = script != nullptr;
+        g.window_program = program;
         return std::make_unique<FakeWindow>(script);
+    };
+}
+
+// The video side's faults at start, as the real one reports them.
+void video_without_fonts(Machine&, VideoHooks&) {
+    std::fprintf(stderr, "no fonts here\n");
+    throw ProgramExit{kExitStartFault};
+}
+void video_without_display(Machine& m, VideoHooks& hooks) {
+    fake_video(m, hooks);
+    hooks.open_window = [](InputSource*, const std::string&) -> std::unique_ptr<InputSource> {
+        std::fprintf(stderr, "no display here\n");
+        return nullptr;
     };
 }
 
@@ -153,11 +169,12 @@ struct RunnerTest : ::testing::Test {
     }
     std::string prefix() const { return (dir / "dump").string(); }
     int run(int (*main)(int, char**), std::optional<std::string> script,
-            VideoAttach video = nullptr, bool window = false) {
+            VideoAttach video = nullptr, bool window = false, std::string trace_path = {}) {
         RunSettings s;
         s.script = std::move(script);
         s.dump_prefix = prefix();
         s.window = window;
+        s.trace_path = std::move(trace_path);
         return run_in_machine(*m, ProgramSpec{"test", main, video}, s);
     }
 };
@@ -252,6 +269,44 @@ TEST_F(RunnerTest, EveryEndGivesItsStatusAndWritesTheFinalDump) {
     }
 }
 
+TEST_F(RunnerTest, AFaultAtStartEndsTheRunWithItsMessageStatusOneAndTheDumps) {
+    const struct {
+        const char* what;
+        VideoAttach video;
+        bool window;
+        std::string trace_path;
+        const char* stderr_says;
+    } cases[] = {
+        {"the fonts are missing", video_without_fonts, false, {}, "no fonts here"},
+        {"the window cannot open", video_without_display, true, {}, "no display here"},
+        {"the trace cannot be written", fake_video, false, (dir / "none" / "t.txt").string(),
+         "cannot write the trace"},
+    };
+    for (const auto& c : cases) {
+        g = Seen{};
+        fs::remove(prefix() + ".txt");
+        make_machine(dir);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run(returns_nine, "key a\n", c.video, c.window, c.trace_path), kExitStartFault)
+            << c.what;
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.stderr_says), std::string::npos) << c.what << ": " << err;
+        EXPECT_FALSE(g.started) << c.what;
+        EXPECT_EQ(first_line(prefix() + ".txt"), blank_padded("")) << c.what;
+    }
+}
+
+TEST_F(RunnerTest, TheTraceFileHasOneLinePerEventOfTheRun) {
+    std::string path = (dir / "trace.txt").string();
+    EXPECT_EQ(run(faults, "", nullptr, false, path), kExitFault);
+    std::string trace = read_text(path);
+    EXPECT_NE(trace.find(" int A7 AX=0000"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" fault \"INT A7h: vector"), std::string::npos) << trace;
+    EXPECT_EQ(trace.back(), '\n');
+    EXPECT_FALSE(m->trace.enabled) << "the trace ends with the run";
+    EXPECT_TRUE(m->trace.events().empty()) << "nothing is kept besides the file";
+}
+
 TEST_F(RunnerTest, AMalformedScriptIsRefusedBeforeTheProgramStarts) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(endless_reader, "key a\n\nkey F11\n", fake_video, true), 2);
@@ -267,6 +322,7 @@ TEST_F(RunnerTest, TheWindowWrapsTheScriptWhenOneIsOpened) {
     EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, true), 5);
     EXPECT_TRUE(g.window_had_script);
     EXPECT_EQ(g.window_waits, 1);
+    EXPECT_EQ(g.window_program, "test") << "without a host name the window takes the spec's";
     g = Seen{};
     make_machine(dir);
     EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, false), 5);

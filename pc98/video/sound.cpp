@@ -1,6 +1,7 @@
 #include "pc98/video/sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -11,6 +12,24 @@ namespace pc98::video {
 namespace {
 constexpr int16_t kAmplitude = 6000;  // well below full scale: a beeper is not loud
 constexpr int kWantedRate = 48000;
+
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card every look of ALSA for a device prints "ALSA lib ..." lines on
+// standard error through the library's error handler; a missing device is no news here
+// (the beeper is then silent). The handler is replaced in the library SDL loads, which
+// this keeps loaded for the rest of the process.
+void quiet_alsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(say_nothing);
+}
 }  // namespace
 
 std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
@@ -27,6 +46,7 @@ std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
 
 Sound::Sound(Machine& m) : m_(m) {
     m_.bios().on_beeper = [this](bool on) { on_beeper(on); };
+    quiet_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audio_inited_ = true;
     SDL_AudioSpec want{}, have{};

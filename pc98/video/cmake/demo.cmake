@@ -9,3 +9,10 @@ add_test(NAME VideoDemo.RunsUnderAScriptAndDumps
     -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/demo/demo_test.script
     -DOUT=${CMAKE_CURRENT_BINARY_DIR}/demo-dump
     -P ${CMAKE_CURRENT_SOURCE_DIR}/demo/run_demo_test.cmake)
+
+add_test(NAME VideoDemo.AFaultAtStartEndsWithStatusOneAndItsMessage
+  COMMAND ${CMAKE_COMMAND}
+    -DDEMO=$<TARGET_FILE:pc98vdemo>
+    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/demo/demo_test.script
+    -DOUT=${CMAKE_CURRENT_BINARY_DIR}/demo-start-fault
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/demo/run_start_faults_test.cmake)
