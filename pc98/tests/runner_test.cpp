@@ -28,6 +28,7 @@ struct Seen {
     int window_waits = 0;
     bool window_had_script = false;
     std::string window_program;
+    std::vector<uint8_t> shifts_seen;  // SHIFT as each change of it was seen, then at each key
 } g;
 
 void show(int col, uint8_t c) {
@@ -76,6 +77,24 @@ int poller(int, char**) {
             ++g.empty_polls;
         else
             g.keys.push_back(r.h.al);
+    }
+    return 0;
+}
+
+// Polls for two keys, watching SHIFT in the shift state as a program that takes it from
+// its changes does.
+int shift_watcher(int, char**) {
+    auto shift = [] { return uint8_t(peekb(FarPtr(layout::kBiosWorkSeg, layout::kShiftStateOff)) & 1); };
+    uint8_t last = 0;
+    while (g.keys.size() < 2) {
+        if (shift() != last) g.shifts_seen.push_back(last = shift());
+        Regs r{};
+        r.h.ah = 0x06;
+        r.h.dl = 0xFF;
+        int86(0x21, &r, &r);
+        if (r.x.flags & kFlagZero) continue;
+        g.keys.push_back(r.h.al);
+        g.shifts_seen.push_back(shift());
     }
     return 0;
 }
@@ -211,6 +230,13 @@ TEST_F(RunnerTest, ScriptStepsArriveOneAtEachInputWaitAndSnapsDumpTheScreen) {
     EXPECT_NE(notes[0].text.find("line 6"), std::string::npos) << notes[0].text;
 }
 
+TEST_F(RunnerTest, AKeyWithShiftHoldsItAcrossWaitsAsHoldAndReleaseDo) {
+    EXPECT_EQ(run(shift_watcher, "key shift+LEFT\nkey a\n"), 0);
+    EXPECT_EQ(g.keys, (std::vector<uint8_t>{0x1D, 'a'}));
+    // Held, then the key with it held, then let go before the next key.
+    EXPECT_EQ(g.shifts_seen, (std::vector<uint8_t>{1, 1, 0, 0}));
+}
+
 TEST_F(RunnerTest, TypedTextArrivesAsShiftJisOnPolls) {
     EXPECT_EQ(run(poller, "wait 1\ntype x日\n"), 0);
     EXPECT_EQ(g.keys, (std::vector<uint8_t>{'x', 0x93, 0xFA}));
@@ -298,7 +324,9 @@ TEST_F(RunnerTest, AFaultAtStartEndsTheRunWithItsMessageStatusOneAndTheDumps) {
 
 TEST_F(RunnerTest, TheTraceFileHasOneLinePerEventOfTheRun) {
     std::string path = (dir / "trace.txt").string();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(faults, "", nullptr, false, path), kExitFault);
+    ::testing::internal::GetCapturedStderr();
     std::string trace = read_text(path);
     EXPECT_NE(trace.find(" int A7 AX=0000"), std::string::npos) << trace;
     EXPECT_NE(trace.find(" fault \"INT A7h: vector"), std::string::npos) << trace;
