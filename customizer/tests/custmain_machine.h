@@ -15,6 +15,7 @@
 
 #include "customizer/customizer_main.h"
 #include "pc98/console.h"
+#include "pc98/host_text.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
 #include "pc98/video/bus_mouse.h"
@@ -77,7 +78,11 @@ struct CustomizerMachine : ::testing::Test {
         cfg.drive_roots[0] = root;
         cfg.host_cwd = root;
         cfg.trace = true;
-        cfg.console_out = [this](std::string_view s) { out += s; };
+        // The console's bytes as DOS writes them (CR LF kept), shown as UTF-8.
+        cfg.console = pc98::ConsoleMode::Sjis;
+        cfg.console_out = [this](std::string_view s) {
+            out += pc98::sjis_to_utf8(s).value_or(std::string(s));
+        };
         m = std::make_unique<pc98::Machine>(cfg);
     }
     ~CustomizerMachine() override {

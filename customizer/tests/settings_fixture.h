@@ -17,6 +17,7 @@
 #include "pc98/console.h"
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
+#include "pc98/host_text.h"
 #include "pc98/machine.h"
 
 namespace settings_test {
@@ -56,7 +57,11 @@ struct SettingsFixture : ::testing::Test {
         pc98::MachineConfig cfg;
         cfg.drive_roots[0] = dir;
         cfg.host_cwd = dir;
-        cfg.console_out = [this](std::string_view s) { out += s; };
+        // The console's bytes as DOS writes them (CR LF kept), shown as UTF-8.
+        cfg.console = pc98::ConsoleMode::Sjis;
+        cfg.console_out = [this](std::string_view s) {
+            out += pc98::sjis_to_utf8(s).value_or(std::string(s));
+        };
         return cfg;
     }
     // The 16-colour board as the BIOS work area reports it.
