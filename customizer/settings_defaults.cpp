@@ -239,7 +239,9 @@ int16_t cfg_grid_y_pitch() {
     SettingsImage& s = cfg_settings;
     int16_t spacing = s.screen.grid_y_spacing;
     if (spacing < 0 || spacing > 2) spacing = 0;
-    s.grid_y_pitch = int16_t(cfg_grid_y_pitches[(s.is_20_lines ? 3 : 0) + spacing] / s.y_scale);
+    // A scale that was never derived gives no pitch rather than a division by zero.
+    const int16_t table_pitch = cfg_grid_y_pitches[(s.is_20_lines ? 3 : 0) + spacing];
+    s.grid_y_pitch = s.y_scale > 0 ? int16_t(table_pitch / s.y_scale) : int16_t(0);
     return s.grid_y_pitch;
 }
 

@@ -15,10 +15,10 @@
 
 #include "customizer/customizer_main.h"
 #include "pc98/console.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/host_text.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 
 namespace custmain_test {

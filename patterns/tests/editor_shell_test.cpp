@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/host_text.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 #include "toolkit/path_block.h"
 
