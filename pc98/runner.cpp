@@ -134,6 +134,7 @@ int run_in_machine(Machine& m, const ProgramSpec& spec, const RunSettings& setti
             [&dumps] { dumps.write_final(); });
     std::unique_ptr<TraceFile> trace;
     std::unique_ptr<InputSource> window;
+    bool started = false;
     int status = until_exit(spec.name, [&] {
         if (!settings.trace_path.empty()) trace = std::make_unique<TraceFile>(m, settings.trace_path);
         if (spec.video) spec.video(m, hooks);
@@ -142,8 +143,9 @@ int run_in_machine(Machine& m, const ProgramSpec& spec, const RunSettings& setti
             window = hooks.open_window(script.get(), name);
             if (!window) throw ProgramExit{kExitStartFault};  // the reason is on stderr
         }
+        started = true;
     });
-    if (status == 0) {
+    if (started) {
         // Without either the machine itself reports the first input wait and ends the run.
         InputScope input(m, window ? window.get() : script.get());
         ArgVector args(program_path(m, spec.name), settings.args);
