@@ -136,7 +136,8 @@ int run_in_machine(Machine& m, const ProgramSpec& spec, const RunSettings& setti
     std::unique_ptr<InputSource> window;
     bool started = false;
     int status = until_exit(spec.name, [&] {
-        if (!settings.trace_path.empty()) trace = std::make_unique<TraceFile>(m, settings.trace_path);
+        if (!settings.trace_path.empty())
+            trace = std::make_unique<TraceFile>(m, settings.trace_path);
         if (spec.video) spec.video(m, hooks);
         if (settings.window && hooks.open_window) {
             std::string name = settings.program_name.empty() ? spec.name : settings.program_name;

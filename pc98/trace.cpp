@@ -48,8 +48,9 @@ std::string registers(const Regs& r, const SRegs& s) {
 
 std::string trace_line(const TraceEvent& e) {
     char time[32];
-    std::snprintf(time, sizeof time, "%llu.%09llu ", (unsigned long long)(e.time_ns / 1'000'000'000),
-                  (unsigned long long)(e.time_ns % 1'000'000'000));
+    const auto seconds = (unsigned long long)(e.time_ns / 1'000'000'000);
+    const auto nanoseconds = (unsigned long long)(e.time_ns % 1'000'000'000);
+    std::snprintf(time, sizeof time, "%llu.%09llu ", seconds, nanoseconds);
     std::string line = time;
     using K = TraceEvent::Kind;
     switch (e.kind) {

@@ -84,8 +84,9 @@ bool SdlWindow::open() {
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
         (desktop.w < kScreenWidth * scale || desktop.h < kScreenHeight * scale))
         scale = 1;
-    window_ = SDL_CreateWindow(window_title(program_, false).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(window_title(program_, false).c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
+                               SDL_WINDOW_RESIZABLE);
     // The renderer scales relative motion to the 640 x 400 frame (one count a frame pixel
     // at every scale), keeping the fractions between events.
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "1");

@@ -10,6 +10,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
+#include "pc98/keyboard.h"
 #include "pc98/run_state.h"
 #include "pc98/runner.h"
 #include "testsupport/temp_drive.h"
@@ -86,7 +87,9 @@ int poller(int, char**) {
 // Polls for two keys, watching SHIFT in the shift state as a program that takes it from
 // its changes does.
 int shift_watcher(int, char**) {
-    auto shift = [] { return uint8_t(peekb(FarPtr(layout::kBiosWorkSeg, layout::kShiftStateOff)) & 1); };
+    auto shift = [] {
+        return uint8_t(peekb(FarPtr(layout::kBiosWorkSeg, layout::kShiftStateOff)) & kShiftBit);
+    };
     uint8_t last = 0;
     while (g.keys.size() < 2) {
         if (shift() != last) g.shifts_seen.push_back(last = shift());

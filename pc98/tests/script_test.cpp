@@ -51,7 +51,8 @@ TEST(ScriptParseTest, AKeyWithShiftKeysIsTheirHoldTheKeyAndTheirRelease) {
         uint8_t ch;
         std::vector<std::pair<K, uint8_t>> steps;  // kind and held key, in order
     } cases[] = {
-        {"key shift++", Key::Char, '+', {{K::Hold, kShiftBit}, {K::Key, 0}, {K::Release, kShiftBit}}},
+        {"key shift++", Key::Char, '+',
+         {{K::Hold, kShiftBit}, {K::Key, 0}, {K::Release, kShiftBit}}},
         {"key ctrl+K", Key::Char, 'K', {{K::Hold, kCtrlBit}, {K::Key, 0}, {K::Release, kCtrlBit}}},
         {"  key grph+ROLLUP  ", Key::RollUp, 0,
          {{K::Hold, kGrphBit}, {K::Key, 0}, {K::Release, kGrphBit}}},

@@ -204,8 +204,9 @@ TEST_F(WindowTest, CtrlAltNeverReachesTheProgramAsCtrlAndGrphHeld) {
         bool down;
         uint8_t held;  // the program's SHIFT, CTRL, GRPH after the key
     } steps[] = {
-        {SDLK_LCTRL, true, kCtrlBit},   {SDLK_LALT, true, 0},  {SDLK_LALT, false, 0},
-        {SDLK_LALT, true, 0},           {SDLK_LCTRL, false, 0}, {SDLK_LALT, false, 0},
+        {SDLK_LCTRL, true, kCtrlBit},   {SDLK_LALT, true, 0},
+        {SDLK_LALT, false, 0},          {SDLK_LALT, true, 0},
+        {SDLK_LCTRL, false, 0},         {SDLK_LALT, false, 0},
         {SDLK_RALT, true, kGrphBit},    {SDLK_LSHIFT, true, kGrphBit | kShiftBit},
         {SDLK_RCTRL, true, kShiftBit},  {SDLK_RALT, false, kShiftBit},
         {SDLK_RCTRL, false, kShiftBit}, {SDLK_LCTRL, true, kShiftBit | kCtrlBit},
@@ -230,10 +231,10 @@ TEST(WindowDriver, OnlyADisplaysDriverOrTheOneAskedForShowsAWindow) {
         const char* requested;
         bool shows;
     } cases[] = {
-        {"x11", nullptr, true},        {"wayland", "x11,wayland", true},
-        {"KMSDRM", nullptr, true},     {"offscreen", nullptr, false},
-        {"dummy", nullptr, false},     {"offscreen", "x11", false},
-        {"dummy", "dummy", true},      {"offscreen", "offscreen", true},
+        {"x11", nullptr, true},    {"wayland", "x11,wayland", true},
+        {"KMSDRM", nullptr, true}, {"offscreen", nullptr, false},
+        {"dummy", nullptr, false}, {"offscreen", "x11", false},
+        {"dummy", "dummy", true},  {"offscreen", "offscreen", true},
         {"", nullptr, false},
     };
     for (const auto& c : cases)
