@@ -43,7 +43,7 @@ struct SettingsFixture : ::testing::Test {
 
     pc98::MachineConfig config() {
         pc98::MachineConfig cfg = testsupport::drive_config(drive.root);
-        cfg.console_out = [this](std::string_view s) { out += s; };
+        testsupport::collect_dos_console(cfg, out);
         return cfg;
     }
     // The 16-colour board as the BIOS work area reports it.

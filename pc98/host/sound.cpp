@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,6 +37,27 @@ bool sound_output_present() {
     return false;
 }
 
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+void log_nothing(int, int, const char*, int, const char*, int, const char*, va_list) {}
+
+// Without a sound card every look of ALSA for a device prints "ALSA lib ..." lines on
+// standard error through the library's error handler (its log handler in later
+// versions); a missing device is no news here (the beeper is then silent). Both are
+// replaced in the library SDL loads, which this keeps loaded for the rest of the process.
+void quiet_alsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using LogHandler = void (*)(int, int, const char*, int, const char*, int, const char*, va_list);
+    if (auto set =
+            reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(say_nothing);
+    if (auto set = reinterpret_cast<int (*)(LogHandler)>(dlsym(alsa, "snd_lib_log_set_handler")))
+        set(log_nothing);
+}
 }  // namespace
 
 std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
@@ -56,7 +79,9 @@ Sound::Sound(Machine& m) : m_(m) {
 // The device is opened at the first beep: a program that never beeps loads no audio.
 void Sound::open_device() {
     opened_ = true;
-    if (!sound_output_present() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (!sound_output_present()) return;
+    quiet_alsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audio_inited_ = true;
     SDL_AudioSpec want{}, have{};
     want.freq = kWantedRate;

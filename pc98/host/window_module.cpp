@@ -3,22 +3,11 @@
 // is the program's own (the programs export it).
 #include <memory>
 
-#include "pc98/host/sound.h"
 #include "pc98/host/window.h"
 
-namespace {
-
-// The beeper's tone lives as long as the machine.
-struct SoundPart : pc98::Component {
-    explicit SoundPart(pc98::Machine& m) : sound(m) {}
-    pc98::video::Sound sound;
-};
-
-}  // namespace
-
-// The window of `m` with its sound, or null (with the reason on standard error).
-extern "C" pc98::InputSource* pc98_open_window(pc98::Machine& m, pc98::InputSource* script) {
-    std::unique_ptr<pc98::InputSource> window = pc98::video::open_window(m, script);
-    if (window) m.attach(std::make_unique<SoundPart>(m));
-    return window.release();
+// The window of `m` titled after `program` (with its beeper's sound), or null with the
+// reason on standard error.
+extern "C" pc98::InputSource* pc98_open_window(pc98::Machine& m, pc98::InputSource* script,
+                                               const char* program) {
+    return pc98::video::open_window(m, script, program).release();
 }

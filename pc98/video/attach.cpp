@@ -7,6 +7,7 @@
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/devices/kanji_rom.h"
 #include "pc98/host/png_writer.h"
+#include "pc98/runner.h"
 #include "pc98/video/fonts.h"
 #include "pc98/video/grpkg.h"
 #include "pc98/video/window_loader.h"
@@ -22,7 +23,7 @@ const FontSet* process_fonts() {
     if (!fonts && error.empty()) fonts = FontSet::load(error);
     if (!fonts) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        throw ProgramExit{1};
+        throw ProgramExit{kExitStartFault};
     }
     return fonts.get();
 }
@@ -38,7 +39,9 @@ void attach(Machine& m, VideoHooks& hooks) {
         if (!write_screen_png(m, path))
             std::fprintf(stderr, "pc98: cannot write %s\n", path.c_str());
     };
-    hooks.open_window = [&m](InputSource* script) { return open_window_module(m, script); };
+    hooks.open_window = [&m](InputSource* script, const std::string& program) {
+        return open_window_module(m, script, program);
+    };
 }
 
 }  // namespace pc98::video

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kModuleFile = "libpc98window.so";
 constexpr const char* kEntry = "pc98_open_window";
 
-using OpenWindow = InputSource* (*)(Machine&, InputSource*);
+using OpenWindow = InputSource* (*)(Machine&, InputSource*, const char*);
 
 std::string program_dir() {
     char path[4096];
@@ -42,9 +42,10 @@ OpenWindow entry() {
 
 }  // namespace
 
-std::unique_ptr<InputSource> open_window_module(Machine& m, InputSource* script) {
+std::unique_ptr<InputSource> open_window_module(Machine& m, InputSource* script,
+                                                const std::string& program) {
     OpenWindow open = entry();
-    return std::unique_ptr<InputSource>(open ? open(m, script) : nullptr);
+    return std::unique_ptr<InputSource>(open ? open(m, script, program.c_str()) : nullptr);
 }
 
 }  // namespace pc98::video
