@@ -1,6 +1,6 @@
-# Runs the demo where it cannot start (no fonts; a window asked for without a display) and
-# checks that each ends with status 1, its message and the text dump, and nothing else on
-# standard error.
+# Runs the demo where it cannot start (no fonts; a window asked for without a display, or
+# with a DISPLAY that no server answers on) and checks that each ends at once with status 1,
+# its message and the text dump, and nothing else on standard error.
 set(ENV{PC98_SCRIPT} ${SCRIPT})
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
@@ -8,19 +8,30 @@ unset(ENV{SDL_VIDEODRIVER})
 # A desktop session has one; without it the display library complains of its own accord.
 set(ENV{XDG_RUNTIME_DIR} ${OUT}-runtime)
 file(MAKE_DIRECTORY ${OUT}-runtime)
-foreach(fault fonts display)
+# A display number whose socket is not there: only the local socket is tried for it.
+set(dead_display unix:87)
+foreach(fault fonts display dead-display)
   if(fault STREQUAL fonts)
     set(ENV{PC98_VIDEO} none)
     set(ENV{PC98_FONT_DIR} ${OUT}-nonexistent)
     set(says "font")
-  else()
+  elseif(fault STREQUAL display)
     set(ENV{PC98_VIDEO} window)
     unset(ENV{PC98_FONT_DIR})
+    set(says "no display")
+  else()
+    if(EXISTS /tmp/.X11-unix/X87)
+      continue()
+    endif()
+    # PC98_VIDEO unset: a set DISPLAY asks for the window by default.
+    unset(ENV{PC98_VIDEO})
+    set(ENV{DISPLAY} ${dead_display})
     set(says "no display")
   endif()
   set(ENV{PC98_DUMP} ${OUT}-${fault})
   file(REMOVE ${OUT}-${fault}.txt)
-  execute_process(COMMAND ${DEMO} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${DEMO} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 30)
   if(NOT status EQUAL 1)
     message(FATAL_ERROR "${fault}: the demo ended with ${status}: ${out} ${err}")
   endif()
