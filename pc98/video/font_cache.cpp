@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,7 @@ namespace pc98::video {
 namespace {
 
 // The cache's form; it changes whenever what the decoding keeps of a font changes.
-constexpr char kMagic[8] = {'P', 'C', '9', '8', 'G', 'L', 'Y', '1'};
+constexpr char kMagic[8] = {'P', 'C', '9', '8', 'G', 'L', 'Y', '2'};
 
 void put_u64(std::string& out, uint64_t v) {
     for (int i = 0; i < 8; ++i) out.push_back(char(v >> (8 * i)));
@@ -32,6 +33,13 @@ std::string header(const std::vector<FontFileStamp>& files, size_t glyphs) {
     }
     put_u64(h, glyphs);
     return h;
+}
+
+// The glyphs' checksum, written after them: a cache damaged inside is decoded over too.
+std::string trailer(const std::vector<uint8_t>& glyphs) {
+    std::string t;
+    put_u64(t, ::crc32(::crc32(0, nullptr, 0), glyphs.data(), uInt(glyphs.size())));
+    return t;
 }
 
 void make_dirs(const std::string& path) {
@@ -68,7 +76,10 @@ bool read_font_cache(const std::string& cache, const std::vector<FontFileStamp>&
     std::string got(want.size(), '\0');
     if (!in.read(got.data(), std::streamsize(got.size())) || got != want) return false;
     glyphs.resize(size);
-    if (!in.read(reinterpret_cast<char*>(glyphs.data()), std::streamsize(size))) return false;
+    std::string sum(8, '\0');
+    if (!in.read(reinterpret_cast<char*>(glyphs.data()), std::streamsize(size)) ||
+        !in.read(sum.data(), std::streamsize(sum.size())) || sum != trailer(glyphs))
+        return false;
     return in.peek() == std::char_traits<char>::eof();
 }
 
@@ -81,6 +92,7 @@ void write_font_cache(const std::string& cache, const std::vector<FontFileStamp>
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << header(files, glyphs.size());
         out.write(reinterpret_cast<const char*>(glyphs.data()), std::streamsize(glyphs.size()));
+        out << trailer(glyphs);
         if (!out.flush()) {
             std::remove(temp.c_str());
             return;

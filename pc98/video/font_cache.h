@@ -1,7 +1,7 @@
 // The decoded fonts kept between runs: one file in the user's cache directory holding
 // the glyphs as the two font files gave them, with what identified those files (path,
-// size, modification time, inode). A load takes it only when all of that still matches;
-// otherwise the fonts are decoded anew and the file written again.
+// size, modification time, inode) and the glyphs' checksum. A load takes it only when all
+// of that still matches; otherwise the fonts are decoded anew and the file written again.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ bool font_file_stamp(const std::string& path, FontFileStamp& out);
 std::string default_font_cache();
 
 // The cached glyph bytes of exactly these files, `size` of them; false when the cache is
-// missing, unreadable, of another form, or of other files.
+// missing, unreadable, of another form, of other files, or damaged.
 bool read_font_cache(const std::string& cache, const std::vector<FontFileStamp>& files,
                      std::vector<uint8_t>& glyphs, size_t size);
 // Writes the cache (through a temporary file, so a reader never sees half of it); a

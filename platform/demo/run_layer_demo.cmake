@@ -1,4 +1,7 @@
 # Runs the platform layer's demo headless under its script and checks what it showed.
+# The decoded fonts are kept in a cache of the test's own, not the user's.
+file(REMOVE_RECURSE ${OUT}-cache)
+set(ENV{XDG_CACHE_HOME} ${OUT}-cache)
 set(ENV{PC98_VIDEO} none)
 set(ENV{PC98_SCRIPT} ${SCRIPT})
 set(ENV{PC98_DUMP} ${OUT})

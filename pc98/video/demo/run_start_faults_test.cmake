@@ -1,6 +1,9 @@
 # Runs the demo where it cannot start (no fonts; a window asked for without a display, or
 # with a DISPLAY that no server answers on) and checks that each ends at once with status 1,
 # its message and the text dump, and nothing else on standard error.
+# The decoded fonts are kept in a cache of the test's own, not the user's.
+file(REMOVE_RECURSE ${OUT}-cache)
+set(ENV{XDG_CACHE_HOME} ${OUT}-cache)
 set(ENV{PC98_SCRIPT} ${SCRIPT})
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -340,7 +341,8 @@ std::string all_glyphs(const FontSet& set) {
 }
 
 // The decoded glyphs are kept in a cache file and taken back only while both font files
-// are the ones decoded; another file, or a cache cut short, means decoding again.
+// are the ones decoded and the cache is whole; anything else means decoding again, and a
+// cache that cannot be written only costs the decoding.
 TEST(FontSetTest, TheCacheGivesTheDecodedGlyphsOnlyForTheSameFiles) {
     namespace fs = std::filesystem;
     std::string tmpl = (fs::temp_directory_path() / "fontcache.XXXXXX").string();
@@ -350,22 +352,54 @@ TEST(FontSetTest, TheCacheGivesTheDecodedGlyphsOnlyForTheSameFiles) {
         fs::copy_file(fs::path(kDefaultFontDir) / file, dir / file);
     const std::string decoded = all_glyphs(fonts());
     std::string error;
-    auto load = [&] {
-        std::unique_ptr<FontSet> set = FontSet::load_from(dir.string(), error, cache.string());
+    auto load = [&](const fs::path& at) {
+        std::unique_ptr<FontSet> set = FontSet::load_from(dir.string(), error, at.string());
         return set ? all_glyphs(*set) : "none: " + error;
     };
 
-    EXPECT_EQ(load(), decoded);  // decoded, then kept
+    EXPECT_EQ(load(cache), decoded);  // decoded, then kept
     ASSERT_TRUE(fs::exists(cache));
-    EXPECT_EQ(load(), decoded);  // from the cache
 
-    fs::resize_file(cache, fs::file_size(cache) - 1);
-    EXPECT_EQ(load(), decoded);  // a short cache is decoded over
+    // The kanji font overwritten in place with the same size and time: only the cache
+    // can still give its glyphs.
+    const fs::path kanji = dir / kKanjiFontFile;
+    const fs::file_time_type kanji_time = fs::last_write_time(kanji);
+    {
+        std::fstream f(kanji, std::ios::in | std::ios::out | std::ios::binary);
+        f.write(std::string(size_t(fs::file_size(kanji)), 'x').data(),
+                std::streamsize(fs::file_size(kanji)));
+    }
+    fs::last_write_time(kanji, kanji_time);
+    EXPECT_EQ(load(cache), decoded);  // from the cache
+    fs::remove(kanji);
+    fs::copy_file(fs::path(kDefaultFontDir) / kKanjiFontFile, kanji);
+
+    const std::vector<std::function<void()>> damages = {
+        [&] { fs::resize_file(cache, fs::file_size(cache) - 1); },
+        [&] {  // the mark of kanji 3021h as present, before the checksum's 8 bytes
+            std::fstream f(cache, std::ios::in | std::ios::out | std::ios::binary);
+            const std::streamoff at = std::streamoff(fs::file_size(cache)) - 8 - 94 * 94 + 15 * 94;
+            f.seekg(at);
+            const char mark = char(f.get());
+            f.seekp(at);
+            f.put(char(mark ^ 1));
+        },
+        [&] { std::ofstream(cache, std::ios::app) << 'x'; },
+    };
+    for (size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(load(cache), decoded) << "before damage " << i;  // kept anew
+        damages[i]();
+        EXPECT_EQ(load(cache), decoded) << "damage " << i;
+    }
+
+    // No directory can be made for the cache: a plain file stands in its way.
+    std::ofstream(dir / "blocked") << "a file";
+    EXPECT_EQ(load(dir / "blocked" / "fonts.bin"), decoded);
 
     // Another kanji font (the half-width one has no JIS X 0208 codes): none of the old
     // kanji may come back.
-    fs::remove(dir / kKanjiFontFile);
-    fs::copy_file(dir / kAnkFontFile, dir / kKanjiFontFile);
+    fs::remove(kanji);
+    fs::copy_file(dir / kAnkFontFile, kanji);
     std::unique_ptr<FontSet> other = FontSet::load_from(dir.string(), error, cache.string());
     ASSERT_NE(other, nullptr) << error;
     uint8_t rows[32];
