@@ -31,6 +31,15 @@ void put_word(uint8_t* p, uint16_t v) {
 }
 
 void dos_stamp(time_t t, uint16_t& time, uint16_t& date) {
+    // Files of one directory often share a second: the last conversion is kept, since
+    // each local-time conversion consults the time zone anew.
+    static time_t last_t = -1;
+    static uint16_t last_time = 0, last_date = 0;
+    if (t == last_t) {
+        time = last_time;
+        date = last_date;
+        return;
+    }
     struct tm tm {};
     localtime_r(&t, &tm);
     if (tm.tm_year < 80) {  // before 1980: the earliest DOS date
@@ -40,6 +49,9 @@ void dos_stamp(time_t t, uint16_t& time, uint16_t& date) {
     }
     time = uint16_t((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
     date = uint16_t(((tm.tm_year - 80) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+    last_t = t;
+    last_time = time;
+    last_date = date;
 }
 
 // Fills in what only a stat of the entry tells: false when the entry is gone or is
@@ -66,21 +78,48 @@ bool search_takes(uint8_t search_attrib, const DirEntry& e) {
     return !(e.attrib & kAttrDirectory) || (search_attrib & kAttrDirectory);
 }
 
+// The entries' order by DOS name, then host name. The names (8.3, at most 12 bytes) are
+// compared as their first 16 bytes packed into two big-endian words, zero-padded so that
+// a shorter name sorts first; only equal words compare the strings.
+std::vector<uint32_t> name_order(const std::vector<DirEntry>& entries) {
+    struct Key {
+        uint64_t hi = 0, lo = 0;
+        uint32_t at = 0;
+    };
+    std::vector<Key> keys(entries.size());
+    for (uint32_t i = 0; i < keys.size(); ++i) {
+        const std::string& n = entries[i].name;
+        for (size_t b = 0; b < 16 && b < n.size(); ++b)
+            (b < 8 ? keys[i].hi : keys[i].lo) |= uint64_t(uint8_t(n[b])) << (56 - 8 * (b % 8));
+        keys[i].at = i;
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.hi != b.hi) return a.hi < b.hi;
+        if (a.lo != b.lo) return a.lo < b.lo;
+        const DirEntry &ea = entries[a.at], &eb = entries[b.at];
+        return ea.name != eb.name ? ea.name < eb.name : ea.host < eb.host;
+    });
+    std::vector<uint32_t> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].at;
+    return order;
+}
+
 // Host names that differ only in case share one DOS name: the listing keeps the entry a
 // lookup of that name opens, the exact match or else the first in byte order.
-void keep_one_per_name(std::vector<DirEntry>& sorted) {
-    std::vector<DirEntry> kept;
-    for (size_t i = 0; i < sorted.size();) {
-        size_t end = i;
-        while (end < sorted.size() && sorted[end].name == sorted[i].name) ++end;
-        auto exact = sjis_to_utf8(sorted[i].name);
+void keep_one_per_name(std::vector<DirEntry>& entries, const std::vector<uint32_t>& order,
+                       std::vector<DirEntry>& kept) {
+    for (size_t i = 0; i < order.size();) {
+        const std::string& name = entries[order[i]].name;
+        size_t end = i + 1;
+        while (end < order.size() && entries[order[end]].name == name) ++end;
         size_t pick = i;
-        for (size_t j = i; j < end; ++j)
-            if (exact && sorted[j].host == *exact) pick = j;
-        kept.push_back(std::move(sorted[pick]));
+        if (end - i > 1)
+            if (auto exact = sjis_to_utf8(name))
+                for (size_t j = i; j < end; ++j)
+                    if (entries[order[j]].host == *exact) pick = j;
+        kept.push_back(std::move(entries[order[pick]]));
         i = end;
     }
-    sorted = std::move(kept);
 }
 
 }  // namespace
@@ -110,16 +149,15 @@ std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root) {
         }
         entries.push_back(std::move(entry));
     }
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
-        return a.name != b.name ? a.name < b.name : a.host < b.host;
-    });
-    keep_one_per_name(entries);
+    std::vector<DirEntry> listed;
+    listed.reserve(entries.size() + 2);
     struct stat self;
     if (!is_root && ::stat(host_dir.c_str(), &self) == 0) {
-        entries.insert(entries.begin(), make_entry("..", "..", self));
-        entries.insert(entries.begin(), make_entry(".", ".", self));
+        listed.push_back(make_entry(".", ".", self));
+        listed.push_back(make_entry("..", "..", self));
     }
-    return entries;
+    keep_one_per_name(entries, name_order(entries), listed);
+    return listed;
 }
 
 int DosFileSystem::Impl::search_dir_id(const SearchDir& dir) {
@@ -182,10 +220,12 @@ uint16_t DosFileSystem::find_next(FindData& data) {
     if (dir == 0 || dir > impl_->search_dirs.size()) return kDosNoMoreFiles;
     uint8_t attrib = data.reserved[kResAttrib];
     std::string pattern(reinterpret_cast<const char*>(data.reserved + kResPattern), kPatternSize);
+    const bool takes_any_name = pattern == std::string(kPatternSize, '?');  // *.*
     std::vector<DirEntry>& entries = impl_->listing(dir - 1, false);
     for (size_t i = get_word(data.reserved + kResIndex); i < entries.size(); ++i) {
         DirEntry& e = entries[i];
-        if (!search_takes(attrib, e) || !fcb_match(pattern, dos_fcb_form(e.name))) continue;
+        if (!search_takes(attrib, e)) continue;
+        if (!takes_any_name && !fcb_match(pattern, dos_fcb_form(e.name))) continue;
         if (!impl_->stat_entry(dir - 1, e)) continue;  // gone since the directory was read
         put_word(data.reserved + kResIndex, uint16_t(i + 1));
         data.attrib = e.attrib;

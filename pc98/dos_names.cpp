@@ -80,7 +80,7 @@ std::string dos_fcb_form(const std::string& s) {
         } else if (b == '*') {
             while (pos < limit) fcb[pos++] = '?';
         } else if (pos + n <= limit) {
-            fcb.replace(pos, n, s.substr(i, n));
+            fcb.replace(pos, n, s, i, n);
             pos += n;
         }
         i += n;
