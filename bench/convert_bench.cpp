@@ -1,6 +1,8 @@
 // Process time of converting an old data set beside a plain copy of the same three files'
 // bytes into one file: the largest ordinary set (a 62-byte header, 2,000 cells, 501
 // objects), and the same with a 1 MiB cell file (its cells repeat the screen's places).
+// A plain copy in the process is the floor; bench/compare.py times the whole processes
+// of the converter and cp.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -21,10 +23,17 @@ constexpr int kMiBCells = (1 << 20) / 8;
 
 struct BenchDir {
     std::string root;
-    explicit BenchDir(int cells) {
+    bool kept = false;
+    explicit BenchDir(int cells, const std::string& at = "") : kept(!at.empty()) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "cnvbench.XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        root = tmpl;
+        if (kept) {
+            std::filesystem::create_directories(at);
+            root = at;
+        } else if (!::mkdtemp(tmpl.data())) {
+            throw std::runtime_error("mkdtemp failed");
+        } else {
+            root = tmpl;
+        }
         OldSet s;
         for (int i = 0; i < cells; ++i)
             s.cells += old_cell(uint16_t(i % 80), uint16_t(i / 80 % 25), 'A', 0, 0xE1, '4');
@@ -37,7 +46,9 @@ struct BenchDir {
         write("DATA.KVT", s.cells);
         write("DATA.KVG", s.objects);
     }
-    ~BenchDir() { std::filesystem::remove_all(root); }
+    ~BenchDir() {
+        if (!kept) std::filesystem::remove_all(root);
+    }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(root + "/" + name, std::ios::binary) << bytes;
     }
@@ -87,4 +98,16 @@ BENCHMARK(BM_PlainCopy)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// `--write-sets DIR` only writes the two sets into DIR/ordinary and DIR/large, for timing
+// the converter's whole process beside cp (bench/compare.py).
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-sets") {
+        BenchDir ordinary(kScreenCells, std::string(argv[2]) + "/ordinary");
+        BenchDir large(kMiBCells, std::string(argv[2]) + "/large");
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
