@@ -52,7 +52,6 @@ struct SettingsFixture : ::testing::Test {
         pc98::pokeb(pc98::FarPtr(0, 0x054C), present ? uint8_t(caps | 7) : uint8_t(caps & ~7));
     }
     void SetUp() override {
-        std::memset(&cfg_settings, 0, sizeof cfg_settings);
         set_board(true);
         cfg_set_defaults();
     }

@@ -13,6 +13,10 @@ set(ENV{XDG_RUNTIME_DIR} ${OUT}-runtime)
 file(MAKE_DIRECTORY ${OUT}-runtime)
 # A display number whose socket is not there: only the local socket is tried for it.
 set(dead_display unix:87)
+# Looking for a display there starts the desktop bus library, which keeps what it took to
+# the end of the process; the sanitizer build is not to count that against the program.
+file(WRITE ${OUT}-lsan.supp "leak:libdbus-1.so\n")
+set(ENV{LSAN_OPTIONS} "suppressions=${OUT}-lsan.supp:print_suppressions=0")
 foreach(fault fonts display dead-display)
   if(fault STREQUAL fonts)
     set(ENV{PC98_VIDEO} none)
