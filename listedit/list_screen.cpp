@@ -116,7 +116,9 @@ void lst_edit_field() {
     ListSegment& seg = lst_segment();
     switch (lst_current_field) {
     case 0:
-        tfld_edit(3, 7, lst_current_title, kLstFieldWidth, 0, 0xE1, 0xC5, -1, 0, kListTitleBytes);
+        if (tfld_edit(3, 7, lst_current_title, kLstFieldWidth, 0, 0xE1, 0xC5, -1, 0,
+                      kListTitleBytes) != 27)
+            fld_trim_blanks(lst_current_title);
         break;
     case 1:
         fld_edit(3, 10, seg.program, kLstFieldWidth, 0xE1, 0xC5, -1, 0, kListProgramBytes);

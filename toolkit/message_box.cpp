@@ -45,12 +45,7 @@ int16_t answer_of(const EventRecord& e, const int16_t keys[2]) {
         return 0;
     }
     if (e.code == kEventShift) return 0;
-    const uint8_t byte = uint8_t(e.code);
-    if (sj_is_lead(byte)) {
-        kb_get_byte();
-        return 0;
-    }
-    return uint8_t(txt_to_upper(char(byte)));
+    return uint8_t(txt_to_upper(char(uint8_t(e.code))));
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ int16_t msg_show(int16_t n) {
     const int16_t* keys = msg_kind_keys[msg_kinds[n]];
     for (;;) {
         ms_show(1);
-        ev_read(&msg_event);
+        ev_read_key(&msg_event);
         const int16_t answer = answer_of(msg_event, keys);
         if (answer == keys[0] || answer == keys[1]) return answer;
     }

@@ -6,6 +6,7 @@ target_sources(toolkit PRIVATE
 
 add_executable(toolkit_field_tests
   ${CMAKE_CURRENT_LIST_DIR}/../tests/line_field_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../tests/text_field_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/text_field_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/field_results_test.cpp)
 target_link_libraries(toolkit_field_tests PRIVATE toolkit pc98_video GTest::gtest_main)
 gtest_discover_tests(toolkit_field_tests)
