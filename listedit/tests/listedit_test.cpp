@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "listedit_machine.h"
@@ -277,6 +278,76 @@ TEST_F(Picker, InsLoadsAnotherFileIntoTheEditedList) {
     EXPECT_EQ(snap("reloaded")[1].substr(1, 3), "0 Z");
     EXPECT_EQ(segment().table.count, 1);
     EXPECT_TRUE(has(snap("main")[18], "OTHER.KLG"));
+}
+
+// The title, the program name, the Save prompt's name and the INS prompt's name are used
+// and stored without trailing blanks, also after HOME/CLR cleared their field.
+TEST_F(Picker, FieldsAndPromptsTakeTheirTextWithoutTrailingBlanks) {
+    write("OTHER.KLG", "Z\r\nPZ\r\n");
+    const std::string keys =
+        "key RETURN\nkey HOME\ntype T2  \nkey RETURN\n"
+        "key DOWN\nkey RETURN\nkey HOME\ntype P2\nkey RETURN\n"
+        "key ESC\ntype P\ntype 1\n"
+        "key ESC\ntype S\nkey HOME\ntype NEW.KLG\nkey RETURN\n"
+        "key ESC\ntype G\nkey INS\nkey HOME\ntype OTHER.KLG\nkey RETURN\nkey ESC\n";
+    EXPECT_EQ(run({"LIST.KLG"}, script(keys)), 0);
+    EXPECT_EQ(read("NEW.KLG"), "A\r\nP1\r\nT2\r\nP2\r\nC\r\nP3\r\n");
+    EXPECT_STREQ(segment().file_name, "OTHER.KLG");  // the INS prompt's file, read
+    EXPECT_EQ(segment().table.count, 1);
+}
+
+// A Shift-JIS character in the picker is no hot key: ア (83h 41h) picks no slot 10 (A),
+// neither for Data Get nor for Data Set.
+TEST_F(ListEdit, AShiftJisCharacterInThePickerPicksNoSlot) {
+    std::string twelve;
+    for (int i = 0; i < 12; ++i) twelve += "K" + std::to_string(i) + "\r\nP" + std::to_string(i) + "\r\n";
+    write("LIST.KLG", twelve);
+    for (const char* command : {"G", "P"}) {
+        SCOPED_TRACE(command);
+        fresh_machine();
+        EXPECT_EQ(run({"LIST.KLG"}, script(std::string("key ESC\ntype ") + command +
+                                           "\ntype ア\nkey ESC\n")),
+                  0);
+        EXPECT_STREQ(segment().table.titles[10], "K10");
+        EXPECT_STREQ(lst_current_title, "");
+    }
+}
+
+// A name longer than 256 characters is refused as no file: the name cut to 256 characters
+// (LIST, another file) is not read and the editor starts empty.
+TEST_F(ListEdit, ALongArgumentIsRefusedAndNothingRead) {
+    write("LIST", "X\r\nXP\r\n");
+    std::string name;
+    while (name.size() < 252) name += "./";
+    name += "LIST.KLG";
+    EXPECT_EQ(run({name}, script("snap message\nkey RETURN\n")), 0);
+    std::string all;
+    for (const std::string& row : snap("message")) all += row;
+    EXPECT_TRUE(has(all, "ファイルがありません"));
+    EXPECT_STREQ(segment().file_name, "");
+    EXPECT_EQ(segment().table.count, 22);
+}
+
+// "/" separates directories in a name on the command line as "\" does.
+TEST_F(ListEdit, SlashesInTheArgumentSeparateDirectories) {
+    write("NORM.KLG", "N\r\nNP\r\n");
+    std::filesystem::create_directory(host("DIR"));
+    write("DIR/NORM.KOP", "D\r\nDP\r\n");
+    struct Case {
+        const char* argument;
+        const char* file_name;
+        const char* title;
+    } cases[] = {
+        {"./NORM", "./NORM.KLG", "N"},
+        {"../DIR/NORM", "../DIR/NORM.KOP", "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        fresh_machine();
+        EXPECT_EQ(run({c.argument}, script("")), 0);
+        EXPECT_STREQ(segment().file_name, c.file_name);
+        EXPECT_STREQ(segment().table.titles[0], c.title);
+    }
 }
 
 }  // namespace

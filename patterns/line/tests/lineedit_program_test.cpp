@@ -9,6 +9,7 @@
 #include <string>
 
 #include "patterns/line/line_main.h"
+#include "patterns/line/line_model.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
 #include "pc98/video/attach.h"
@@ -114,6 +115,58 @@ TEST_F(LineProgram, DataSetThenLoadAsksAndTheRawSaveGetsItsExtension) {
     EXPECT_FALSE(fs::exists(dir / "OUT"));
     EXPECT_EQ(pattern("OUT.KLP", 0), 0x8000);
     EXPECT_EQ(pattern("OUT.KLP", 1), 0x101);
+}
+
+}  // namespace
+
+namespace {
+
+// A Shift-JIS character where one key is read is passed over whole: ？ (81h 48h) opens no
+// hex entry, 、 (81h 41h) types no digit A into it, so the quit at the end is reached and
+// the pattern stays empty.
+TEST_F(LineProgram, ShiftJisCharactersAreNoKeys) {
+    struct Case {
+        const char* what;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"？ in the editor: no hex entry", "type ？\n"},
+        {"、 in the hex field: no digit A", "type H\ntype 、\nkey RETURN\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run({}, c.keys + "key ESC\ntype Q\ntype Y\n"), 0);
+        for (int16_t cell : line_cells) EXPECT_EQ(cell, 0);
+    }
+}
+
+// Both saves take the name typed into the field cleared with HOME/CLR as typed, without
+// the blanks of its empty cells.
+TEST_F(LineProgram, BothSavesTakeAClearedFieldsNameAsTyped) {
+    write_patterns("LINES.KLP");
+    const char* script =
+        "key ESC\ntype S\nkey HOME\ntype OUT\nkey RETURN\n"
+        "key ESC\ntype W\nkey HOME\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"LINES"}, script), 0);
+    EXPECT_EQ(pattern("OUT.KLP", 99), 0x163);
+    std::ifstream f(dir / "OUT.TXT", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}).size(), 600u);
+}
+
+// A command-line name longer than 256 characters is refused as no file: the name cut to
+// 256 characters (LINE, another file) is not read.
+TEST_F(LineProgram, ALongArgumentIsRefusedAndNothingRead) {
+    write_patterns("LINE");
+    std::string name;
+    while (name.size() < 252) name += "./";
+    name += "LINES.KLP";
+    EXPECT_EQ(run({name}, "snap start\nkey RETURN\nkey ESC\ntype Q\ntype Y\n", (dir / "snap").string()),
+              0);
+    std::ifstream snap(dir / "snap-start.txt");
+    const std::string start((std::istreambuf_iterator<char>(snap)), {});
+    EXPECT_NE(start.find("ファイルがありません"), std::string::npos);
+    EXPECT_EQ(start.find("LINE"), std::string::npos);
 }
 
 }  // namespace

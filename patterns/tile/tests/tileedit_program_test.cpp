@@ -9,6 +9,7 @@
 #include <string>
 
 #include "patterns/tile/tile_editor.h"
+#include "patterns/tile/tile_model.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
 #include "pc98/video/attach.h"
@@ -83,6 +84,55 @@ TEST_F(TileProgram, DataSetThenLoadAsksTheDiscardQuestion) {
     EXPECT_EQ(run({"TILES"}, script, (dir / "snap").string()), 0);
     EXPECT_NE(file("snap-ask.txt").find("編集内容は無効になります"), std::string::npos);
     EXPECT_EQ(file("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
+}
+
+// A Shift-JIS character typed where one key is read is passed over whole: its trail byte
+// (H, L, A) opens no entry, types no digit and fires no menu item, so the quit at the end
+// of each script is reached.
+TEST_F(TileProgram, ShiftJisCharactersAreNoKeys) {
+    struct Case {
+        const char* what;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"？ (81h 48h) in the grid: no hex entry", "type ？\n"},
+        {"´ (81h 4Ch) in the grid: no length entry", "type ´\n"},
+        {"、 (81h 41h) in the hex field: no digit A", "type H\ntype 、\nkey RETURN\n"},
+        {"´ (81h 4Ch) in the menu: no Load", "key ESC\ntype ´\nkey ESC\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run({}, c.keys + "key ESC\ntype Q\ntype Y\n"), 0);
+        for (const auto& row : tile_state.grid)
+            for (uint16_t colour : row) EXPECT_EQ(colour, 0);
+    }
+}
+
+// A name the one-line field took after HOME/CLR has no trailing blanks: the text Save and
+// Load use it as typed.
+TEST_F(TileProgram, TextSaveAndLoadTakeAClearedFieldsNameAsTyped) {
+    write_tiles("TILES.KTP");
+    const char* script =
+        "key ESC\ntype W\nkey HOME\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype R\nkey HOME\ntype OUT.TXT\nkey RETURN\nsnap load\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"TILES"}, script, (dir / "snap").string()), 0);
+    EXPECT_EQ(file("OUT.TXT").substr(0, 30), "0008:00,00,00,00,00,00,00,00\r\n");
+    EXPECT_EQ(file("snap-load.txt").find("ファイルがありません"), std::string::npos);
+}
+
+// A command-line name longer than 256 characters is refused as no file: the name cut to
+// 256 characters (here TILE, another file) is not read.
+TEST_F(TileProgram, ALongArgumentIsRefusedAndNothingRead) {
+    write_tiles("TILE");
+    std::string name;
+    while (name.size() < 252) name += "./";
+    name += "TILES.KTP";
+    EXPECT_EQ(run({name}, "snap start\nkey RETURN\nkey ESC\ntype Q\ntype Y\n", (dir / "snap").string()),
+              0);
+    const std::string start = file("snap-start.txt");
+    EXPECT_NE(start.find("ファイルがありません"), std::string::npos);
+    EXPECT_EQ(start.find("TILE"), std::string::npos);
 }
 
 }  // namespace
