@@ -206,6 +206,13 @@ TEST_F(Commands, SaveWritesRowsAndKeepsTheIndexAndTheFlag) {
     EXPECT_TRUE(has(screens.back(), "ファイルがありません"));
 }
 
+// The settings prompt takes a name typed after HOME/CLR without the cleared cells' blanks.
+TEST_F(Commands, SaveTakesAClearedFieldsNameAsTyped) {
+    ASSERT_TRUE(run_command(cus_menu_save_settings, "key HOME\ntype NEW\nkey RETURN\n"));
+    EXPECT_STREQ(cfg_settings.path, "NEW.CFG");
+    EXPECT_EQ(read("NEW.CFG").size(), 24444u);
+}
+
 TEST_F(Commands, ABlankNameOpensTheBrowserAndItsCancelKeepsThePath) {
     write("ONE.CFG", std::string(24444, '\0'));
     ASSERT_TRUE(run_command(cus_menu_load_settings, name_typed("   ") + "snap s\nkey ESC\nkey ESC\n"));  // the list, then the browser's path line
