@@ -2,11 +2,13 @@
 // the current attribute, except the rule, which is always green.
 #include "customizer/attr_display.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "platform/graphics.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 
@@ -91,6 +93,7 @@ const uint8_t* cus_machine_tile(const uint8_t* tile) {
 }
 
 int16_t cus_tile_length(int16_t length) {
-    if (length < 0) return 0;
-    return length > kTileBytes ? kTileBytes : length;
+    // Sixteen colours take four plane bytes a row: a shorter tile is drawn with four.
+    const int16_t least = gr_colour_mode() == 2 ? 4 : 0;
+    return std::clamp<int16_t>(length, least, kTileBytes);
 }

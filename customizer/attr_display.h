@@ -31,5 +31,6 @@ void cus_show_value_name(int16_t col, int16_t row, const char* label, const char
 // tiles from; valid until the next call.
 const uint8_t* cus_machine_tile(const uint8_t* tile);
 // A stored tile length as the drawing calls take it: brought into 0-32, so that no call
-// reads past the 32 bytes of a tile.
+// reads past the 32 bytes of a tile, and at least 4 in the 16-colour mode, as the pattern
+// picker draws it. The stored length stays.
 int16_t cus_tile_length(int16_t length);

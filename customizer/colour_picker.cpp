@@ -2,6 +2,7 @@
 // of four columns, the current one marked in green, chosen with the arrows or the pointer.
 #include "customizer/colour_picker.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/events.h"
@@ -39,17 +40,24 @@ const char kTitleFormat[] = "\x83O\x83\x89\x83t\x83\x42\x83\x62\x83N%s";  // グ
 char title_buffer[50];
 
 int16_t count() { return int16_t(st.last_row + kColumns); }
+bool on_grid(int16_t index) { return index >= 0 && index < count(); }
 
-void mark(int16_t colour) { cus_colour_paint_cell(0, colour); }
+// A current value outside the swatches (a damaged setting) has no swatch to mark.
+void mark(int16_t colour) {
+    if (on_grid(st.current)) cus_colour_paint_cell(0, colour);
+}
 
+// The swatch an arrow goes to; other keys keep the current value. From a value outside
+// the swatches the move starts at the nearest swatch, so the arrows never leave the grid.
 int16_t moved(uint16_t code) {
-    const int16_t n = count(), c = st.current;
+    const int16_t n = count();
+    const int16_t c = std::clamp<int16_t>(st.current, 0, int16_t(n - 1));
     switch (code) {
         case kKeyDown: return c >= st.last_row ? int16_t(c - st.last_row) : int16_t(c + kColumns);
         case kKeyUp: return c < kColumns ? int16_t(c + st.last_row) : int16_t(c - kColumns);
         case kKeyRight: return c >= n - 1 ? int16_t(0) : int16_t(c + 1);
         case kKeyLeft: return c <= 0 ? int16_t(n - 1) : int16_t(c - 1);
-        default: return c;
+        default: return st.current;
     }
 }
 
@@ -80,7 +88,6 @@ const char* const cus_colour_kind_names[kColourKinds] = {
 };
 
 void cus_colour_paint_cell(int16_t fill, int16_t colour) {
-    // A value outside the swatches is drawn where its index puts it, clipped by the screen.
     const int16_t x = int16_t(kGridLeft + (st.current % kColumns) * st.width);
     const int16_t y = int16_t(kGridTop + (st.current / kColumns) * st.height);
     const int16_t x2 = int16_t(x + st.width - 1), y2 = int16_t(y + st.height - 1);

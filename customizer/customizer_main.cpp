@@ -32,7 +32,7 @@ void set_default_settings_path(const char* program) {
 // The graphics in the mode every tool uses; 0 when the package took both calls.
 int16_t set_up_graphics() {
     if (gr_set_screen(3, 0, 0, 1) != 0) return 1;
-    return gr_set_colours(7, 0, 0, cfg_settings.screen.colour_mode) != 0 ? 1 : 0;
+    return gr_set_colours(7, 0, 0, cfg_colour_mode()) != 0 ? 1 : 0;
 }
 
 int graphics_failed(bool started) {

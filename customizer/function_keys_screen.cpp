@@ -106,10 +106,7 @@ int16_t cus_fkey_column = 0, cus_fkey_row = 0;
 EventRecord cus_fkey_event = {};
 ListBoxDescriptor cus_function_list = {};
 
-const char* cus_function_name(int16_t code) {
-    if (code < -1 || code >= kFunctionCodes) return "";
-    return cus_function_names[code + 1];
-}
+const char* cus_function_name(int16_t code) { return cus_function_names[entry_of(code)]; }
 
 int16_t cus_edit_function_keys(FunctionKeyTable* block) {
     std::memcpy(&cus_fkey_work, block, sizeof cus_fkey_work);

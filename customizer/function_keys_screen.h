@@ -25,7 +25,7 @@ extern int16_t cus_fkey_column, cus_fkey_row;
 extern EventRecord cus_fkey_event;
 extern ListBoxDescriptor cus_function_list;
 
-// The name shown for a stored code: blank for a code that names no function.
+// The name shown for a stored code: a code that names no function shows as none.
 const char* cus_function_name(int16_t code);
 
 // Edits a copy of block; on 13 the copy is written back. Returns 13 or 27.

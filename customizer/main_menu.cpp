@@ -1,6 +1,7 @@
 // The main menu's screen, its key and mouse handlers and its loop.
 #include "customizer/main_menu.h"
 
+#include "customizer/settings_file.h"
 #include "customizer/settings_image.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -67,10 +68,21 @@ void move_bar(int16_t index) {
     cus_menu_index = index;
 }
 
+// Runs the item's command. A setting screen may leave changes after a cancel too (a
+// picker's choice, a raised tile length, a pattern file it loaded): any setting that
+// differs afterwards marks the settings modified. Loading and saving keep the flag as
+// their commands set it.
+void run_command(int16_t index) {
+    static uint8_t before[kCfgFileSize];
+    if (index < kCusMenuLoadItem) cfg_copy_blocks(before);
+    cus_menu_handlers[index]();
+    if (index < kCusMenuLoadItem && cfg_blocks_differ(before)) cfg_settings.modified = 1;
+}
+
 }  // namespace
 
 void cus_sync_colour_mode() {
-    int16_t mode = cfg_settings.screen.colour_mode;
+    const int16_t mode = cfg_colour_mode();
     if (gr_colour_mode() != mode) gr_set_colours(7, 0, 0, mode);
 }
 
@@ -136,7 +148,7 @@ void cus_run_main_menu() {
             if (cus_menu_index == kCusMenuQuitItem) {
                 code = kQuit;
             } else {
-                cus_menu_handlers[cus_menu_index]();
+                run_command(cus_menu_index);
                 cus_update_palette_size();
             }
         }

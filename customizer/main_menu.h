@@ -8,6 +8,7 @@
 #include "platform/events.h"
 
 inline constexpr int16_t kCusMenuItems = 11;
+inline constexpr int16_t kCusMenuLoadItem = 8;  // items before it open setting screens
 inline constexpr int16_t kCusMenuQuitItem = 10;
 inline constexpr int16_t kCusMenuTextColumn = 24;  // the number part, columns 24-29
 inline constexpr int16_t kCusMenuFirstRow = 6;     // item i on row 6 + i

@@ -44,7 +44,7 @@ int16_t data_change_attrs_screen() {
 // The palette editor at graphic line 160 on the palette set of the chosen colour mode
 // (the set of mode m starts at word 8 m).
 int16_t palette_editor() {
-    return cus_edit_palette(160, cfg_settings.palette.words + 8 * cfg_settings.screen.colour_mode);
+    return cus_edit_palette(160, cfg_settings.palette.words + 8 * cfg_colour_mode());
 }
 int16_t function_keys_screen() { return cus_edit_function_keys(&cfg_settings.function_keys); }
 int16_t file_names_screen() { return cus_edit_file_names(&cfg_settings.paths); }
@@ -80,8 +80,12 @@ void cus_menu_palette() {
     if (opt_colour_mode(kOptCentred, kOptCentred, &cfg_settings.screen.colour_mode, &name) !=
         kAccepted)
         return;
-    gr_set_colours(7, 0, 0, cfg_settings.screen.colour_mode);
-    tv_clear_box(0, 10, 79, 13, kCusAttrItem);
+    gr_set_colours(7, 0, 0, cfg_colour_mode());
+    // Choosing the mode loaded the package's own colours; the editor shows the settings'.
+    cus_update_palette_size();
+    cfg_apply_palette(1);
+    // Rows 10-13 take the editor's band; the list's bottom frame is on row 14.
+    tv_clear_box(0, 10, 79, 14, kCusAttrItem);
     if (palette_editor() == kAccepted) cfg_settings.modified = 1;
 }
 

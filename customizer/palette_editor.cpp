@@ -261,9 +261,12 @@ int16_t cus_edit_palette(int16_t top, uint16_t* palette) {
         result = code == kEventMouse ? cus_palette_on_mouse() : cus_palette_on_key();
         st.event.code = uint16_t(result);
     } while (result != kAccepted && result != kCancelled);
+    // The hardware gets the set's words as the editor splits them, so that bits no
+    // component holds never reach the graphics package.
     for (int16_t i = 0; i < st.count; ++i) {
         if (result == kAccepted) palette[i] = uint16_t(cus_palette_pack(i));
-        gr_set_palette(i, int16_t(palette[i]));
+        else cus_palette_split(i, palette);
+        gr_set_palette(i, cus_palette_pack(i));
     }
     ms_show(0);
     return result;

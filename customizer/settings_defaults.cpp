@@ -25,8 +25,6 @@ const uint16_t cfg_default_line_patterns[kPatternCount] = {
 namespace {
 
 constexpr int kSolidTiles = 16;
-constexpr int kSolidTileLength = 4;
-constexpr int kFamilyTileLength = 16;
 constexpr int kTileRowBytes = 4;
 constexpr int kFamilySize = 8;
 
@@ -221,9 +219,12 @@ void cfg_update_derived() {
     cfg_grid_y_pitch();
 }
 
-void cus_update_palette_size() {
-    cfg_settings.palette_count = cfg_settings.screen.colour_mode == 2 ? 16 : 8;
+int16_t cfg_colour_mode() {
+    const int16_t mode = cfg_settings.screen.colour_mode;
+    return mode >= 0 && mode <= 2 ? mode : kCfgFallbackColourMode;
 }
+
+void cus_update_palette_size() { cfg_settings.palette_count = cfg_colour_mode() == 2 ? 16 : 8; }
 
 // The spacing indexes come from the settings file; one outside its table counts as the
 // table's first entry so that a lookup never leaves it.
@@ -238,17 +239,29 @@ int16_t cfg_grid_y_pitch() {
     SettingsImage& s = cfg_settings;
     int16_t spacing = s.screen.grid_y_spacing;
     if (spacing < 0 || spacing > 2) spacing = 0;
-    s.grid_y_pitch = int16_t(cfg_grid_y_pitches[(s.is_20_lines ? 3 : 0) + spacing] / s.y_scale);
+    // A scale that was never derived gives no pitch rather than a division by zero.
+    const int16_t table_pitch = cfg_grid_y_pitches[(s.is_20_lines ? 3 : 0) + spacing];
+    s.grid_y_pitch = s.y_scale > 0 ? int16_t(table_pitch / s.y_scale) : int16_t(0);
     return s.grid_y_pitch;
 }
+
+namespace {
+
+// A stored word as the hardware of the mode takes it: the code bits 0-2 in the digital
+// mode, the component bits 0-11 in the analog modes; the bits above are dropped.
+uint16_t hardware_palette_word(int16_t mode, uint16_t word) {
+    return uint16_t(word & (mode == 0 ? 0x007 : 0xFFF));
+}
+
+}  // namespace
 
 void cfg_apply_palette(int16_t source) {
     const SettingsImage& s = cfg_settings;
     const PaletteTable& table = source != 0 ? s.palette : s.working_palette;
-    int first = 8 * s.screen.colour_mode;
-    if (s.screen.colour_mode < 0 || s.screen.colour_mode > 2) return;
+    const int16_t mode = cfg_colour_mode();
+    const int first = 8 * mode;
     for (int i = 0; i < s.palette_count && first + i < 32; ++i)
-        gr_set_palette(int16_t(i), int16_t(table.words[first + i]));
+        gr_set_palette(int16_t(i), int16_t(hardware_palette_word(mode, table.words[first + i])));
 }
 
 void cfg_upper_file_names() {

@@ -99,6 +99,21 @@ int16_t cfg_save() {
     return cfg_write_file(cfg_settings.path);
 }
 
+void cfg_copy_blocks(uint8_t* bytes) {
+    for (int i = 0; i < kCfgBlockCount; ++i) {
+        std::memcpy(bytes, block_in(cfg_settings, i), cfg_blocks[i].size);
+        bytes += cfg_blocks[i].size;
+    }
+}
+
+int16_t cfg_blocks_differ(const uint8_t* bytes) {
+    for (int i = 0; i < kCfgBlockCount; ++i) {
+        if (std::memcmp(bytes, block_in(cfg_settings, i), cfg_blocks[i].size) != 0) return 1;
+        bytes += cfg_blocks[i].size;
+    }
+    return 0;
+}
+
 int16_t cfg_load_message(int16_t result) {
     if (result == kCfgNoFile) return 3;
     return result == kCfgOk ? 0 : 4;

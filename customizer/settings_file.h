@@ -68,6 +68,10 @@ int16_t cfg_load();
 int16_t cfg_save();
 // Writes blocks 1-11 as they are to name, through the same temporary file.
 int16_t cfg_write_file(const char* name);
+// Blocks 1-11 of the image, as the file holds them, into bytes (kCfgFileSize of them).
+void cfg_copy_blocks(uint8_t* bytes);
+// 1 when blocks 1-11 of the image differ from bytes as cfg_copy_blocks wrote them.
+int16_t cfg_blocks_differ(const uint8_t* bytes);
 
 // Message box numbers for a load's and a save's result (0 for success): 3 no file,
 // 4 read error, 5 write error (a file that cannot be created counts as no file).

@@ -224,10 +224,16 @@ void cfg_set_defaults();
 // Bytes 0-2 0xFF, bytes 3-31 fill.
 void cfg_fill_default_tile(uint8_t* tile, uint8_t fill);
 void cfg_update_derived();
+// The colour mode the graphics are set to: the stored one when it is 0-2, else 16 colours,
+// so that a value from a settings file never reaches the graphics package out of range.
+// The stored value stays until the user chooses another.
+inline constexpr int16_t kCfgFallbackColourMode = 2;
+int16_t cfg_colour_mode();
 void cus_update_palette_size();
 void cfg_grid_x_pitch();
 int16_t cfg_grid_y_pitch();
-// Programs palette_count entries of the current colour mode's set: from block 4 when
+// Programs palette_count entries of the colour mode's set (cfg_colour_mode), each word as
+// the hardware of the mode takes it: from block 4 when
 // source is nonzero, from the working palette when it is 0.
 void cfg_apply_palette(int16_t source);
 // Upper-cases the single-byte letters of the eight file names.

@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "listedit/list_editor.h"
+#include "patterns/editor_shell.h"
 #include "pc98/crt.h"
 #include "platform/paths.h"
 #include "platform/directory.h"
 #include "platform/keyboard.h"
+#include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/file_prompt.h"
 #include "toolkit/line_field.h"
@@ -20,12 +22,19 @@ constexpr int16_t kYes = 'Y';
 // "<%sファイル名>"
 const char kPromptTitle[] = "<%s\x83t\x83@\x83" "C\x83\x8B\x96\xBC>";
 
-// One line of at most size - 1 characters into buf, its one line end removed; false at
-// the end of the file.
-bool read_line(char* buf, int size, pc98::crt::FILE* f) {
-    if (!pc98::crt::fgets(buf, size, f)) return false;
-    size_t n = std::strlen(buf);
-    if (n > 0 && buf[n - 1] == '\n') buf[--n] = '\0';
+// One line of at most max bytes into buf (max + 1 bytes), without its line end and its
+// trailing blanks. The rest of a longer line is read and dropped, and a Shift-JIS character
+// that would cross max is left out whole, so the next read starts at the next line. False
+// at the end of the file.
+bool read_line(char* buf, int max, pc98::crt::FILE* f) {
+    int c = pc98::crt::fgetc(f);
+    if (c == pc98::crt::kEOF) return false;
+    int n = 0;
+    for (; c != pc98::crt::kEOF && c != '\n'; c = pc98::crt::fgetc(f))
+        if (n < max) buf[n++] = char(c);
+    buf[n] = '\0';
+    if (n > 0 && sj_byte_class(buf, int16_t(n - 1)) == 1) buf[n - 1] = '\0';
+    fld_trim_blanks(buf);
     return true;
 }
 
@@ -51,6 +60,15 @@ void take_first_file(char* name) {
     }
 }
 
+// Reads the named file into the editor's table; once read, the table is a list of kind.
+int16_t read_into_table(int16_t kind) {
+    ListSegment& seg = lst_segment();
+    ListTable& t = seg.table;
+    if (lst_read_entries(seg.file_name, &t.count, t.titles, t.programs) != 0) return 1;
+    lst_list_taken(kind);
+    return 0;
+}
+
 }  // namespace
 
 int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListTitleBytes],
@@ -62,8 +80,8 @@ int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListT
     }
     int16_t n = 0;
     while (n < kListEntries) {
-        if (!read_line(titles[n], kListTitleBytes, f)) break;
-        if (!read_line(programs[n], kListProgramBytes, f)) break;
+        if (!read_line(titles[n], kListTitleBytes - 1, f)) break;
+        if (!read_line(programs[n], kListProgramBytes - 1, f)) break;
         ++n;
     }
     pc98::crt::fclose(f);
@@ -72,13 +90,21 @@ int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListT
 }
 
 int16_t lst_read_file(int16_t kind) {
+    if (kind == 2) return lst_read_as_named();
     force_extension(kind);
-    ListSegment& seg = lst_segment();
-    // The any-list name carries the wildcard extension, which no file has: it stands for
-    // the first list of a known kind under that name, else for the first file at all.
-    if (kind == 2 && lst_kind_of_file() == 2) take_first_file(seg.file_name);
-    return lst_read_entries(seg.file_name, &seg.table.count, seg.table.titles,
-                            seg.table.programs);
+    return read_into_table(kind);
+}
+
+int16_t lst_read_as_named() {
+    char* name = lst_segment().file_name;
+    if (!path_exists(name)) {
+        // The wildcard extension stands for the first list of a known kind under the
+        // stem, else for the first file at all; room is left for the three letters that
+        // replace the star.
+        path_set_extension(name, "*", kLstNameMax - 2);
+        if (lst_kind_of_file() == 2) take_first_file(name);
+    }
+    return read_into_table(lst_kind_as_named(name));
 }
 
 int16_t lst_write_file(int16_t kind) {
@@ -89,12 +115,15 @@ int16_t lst_write_file(int16_t kind) {
         msg_show(kMsgNoFile);
         return 1;
     }
+    int16_t failed = 0;
     for (int16_t i = 0; i < seg.table.count && i < kListEntries; ++i) {
-        if (pc98::crt::fprintf(f, "%s\n%s\n", seg.table.titles[i], seg.table.programs[i]) < 0)
+        if (pc98::crt::fprintf(f, "%s\n%s\n", seg.table.titles[i], seg.table.programs[i]) < 0) {
+            failed = 1;
             break;
+        }
     }
-    pc98::crt::fclose(f);
-    return 0;
+    if (pc98::crt::fclose(f) != 0) failed = 1;
+    return failed;
 }
 
 int16_t lst_ask_file_name(int16_t kind) {
@@ -118,24 +147,28 @@ int16_t lst_ask_file_name(int16_t kind) {
         [[fallthrough]];
     case 3:
         if (fsel_browse(name, lst_kind_words[kind]) != 13) return 1;
-        break;
+        return kLstNameBrowsed;
     default:
         break;
     }
-    force_extension(kind);
+    // A typed name of any list is read as named (lst_read_as_named).
+    if (kind != 2) force_extension(kind);
     return 0;
 }
 
 void lst_file_load(int16_t kind) {
-    if (lst_ask_file_name(kind) != 0) return;
-    if (lst_modified == 1 && msg_show(kMsgAbortEdit) != kYes) return;
+    const int16_t asked = lst_ask_file_name(kind);
+    if (asked == 1) return;
+    if (!shell_may_discard()) return;
     msg_show(kMsgReading);
-    lst_read_file(kind);
+    // A file picked in the browser exists as named: its own extension gives its kind.
+    lst_read_file(asked == kLstNameBrowsed ? 2 : kind);
 }
 
 void lst_file_save(int16_t kind) {
-    if (lst_ask_file_name(kind) != 0) return;
+    if (lst_ask_file_name(kind) == 1) return;
+    force_extension(kind);
     if (path_exists(lst_segment().file_name) && msg_show(kMsgOverwrite) != kYes) return;
     msg_show(kMsgWriting);
-    lst_write_file(kind);
+    if (lst_write_file(kind) == 0) lst_list_taken(kind);
 }

@@ -48,8 +48,8 @@ void set_up_input() {
     kb_disable_stop();
 }
 
-// The one command-line argument: a name to read at once, or the Load prompt. A name
-// longer than the editor holds is refused as no file, so that a cut name never reads
+// The one command-line argument: a name to read at once as named, or the Load prompt. A
+// name longer than the editor holds is refused as no file, so that a cut name never reads
 // another file.
 void take_argument(const char* arg) {
     if (std::strlen(arg) > size_t(kLstNameMax)) {
@@ -62,8 +62,7 @@ void take_argument(const char* arg) {
         lst_file_load(2);
         return;
     }
-    if (!path_exists(seg.file_name)) lst_set_extension_unbounded(seg.file_name, "*");
-    lst_read_file(lst_kind_of_file());
+    lst_read_as_named();
 }
 
 void run_item(int16_t item) {

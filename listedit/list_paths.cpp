@@ -3,7 +3,18 @@
 
 #include "listedit/list_editor.h"
 #include "platform/directory.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
+
+namespace {
+
+bool same_nocase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (!txt_equal_nocase(*a, *b)) return false;
+    return *a == *b;
+}
+
+}  // namespace
 
 void lst_set_extension_unbounded(char* path, const char* extension) {
     char* p = path + path_name_start(path);
@@ -25,15 +36,22 @@ int16_t lst_kind_of_file() {
     int16_t state = 0;
     int16_t kind = 0;
     char entry[kDirNameSize];
-    char tail[kDirNameSize];
     while (dir_next(name, &state, entry, &kind)) {
         if (kind == kDirSubdir) continue;
-        lst_path_tail_after_dot(entry, tail);
-        for (int16_t k = 0; k < 2; ++k) {
-            if (std::strcmp(tail, lst_kind_extensions[k]) != 0) continue;
-            lst_set_extension_unbounded(name, lst_kind_extensions[k]);
-            return k;
-        }
+        const int16_t k = lst_kind_of_name(entry);
+        if (k == 2) continue;
+        lst_set_extension_unbounded(name, lst_kind_extensions[k]);
+        return k;
     }
     return 2;
 }
+
+int16_t lst_kind_of_name(const char* path) {
+    char tail[kLstNameBytes];
+    lst_path_tail_after_dot(path, tail);
+    for (int16_t k = 0; k < 2; ++k)
+        if (same_nocase(tail, lst_kind_extensions[k])) return k;
+    return 2;
+}
+
+int16_t lst_kind_as_named(const char* path) { return lst_kind_of_name(path) == 1 ? 1 : 0; }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "listedit/list_editor.h"
+#include "patterns/editor_shell.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int16_t kLastColumn = 78;
 constexpr int16_t kFileRow = 23;
+constexpr int16_t kFileColumns = 73;  // columns 6 to 78
 
 ListPickerRecord pick_record;
 char pick_title[64];
@@ -38,8 +40,8 @@ void paint(int16_t attr) {
 void draw() {
     win_screen(ps.record->title, 0, 0);
     tv_set_attr(0x85);
-    tv_locate(1, kFileRow);
-    tv_printf("FILE:%-73s", ps.record->file_name);
+    tv_printf_at(1, kFileRow, "FILE:");
+    tile_put_path_tail(6, kFileRow, ps.record->file_name, kFileColumns);
     tv_set_attr(0xE1);
     for (int16_t i = 0; i < ps.lines; ++i) {
         // A title wider than its row is cut at the window's last column.
@@ -57,6 +59,8 @@ int16_t read_file(const char* path) {
     if (lst_read_entries(path, &n, ps.record->titles, ps.record->programs) != 0) return 1;
     ps.lines = n;
     *ps.record->count = n;
+    // The file replaced the table: a list of the kind its extension gives.
+    lst_list_taken(lst_kind_as_named(path));
     return 0;
 }
 
@@ -89,6 +93,8 @@ uint16_t on_mouse() {
 
 uint16_t on_key() {
     uint16_t code = ps.event.code;
+    // With no lines there is nothing to select or choose.
+    if (ps.lines == 0 && (code == 0x0D || code == 0x18 || code == 0x05)) return 0;
     switch (code) {
     case 0x18:
         select(ps.selection + 1 >= ps.lines ? 0 : int16_t(ps.selection + 1));
@@ -118,8 +124,6 @@ uint16_t on_key() {
             return 13;
         }
     }
-    // With no lines RETURN names no slot: it is taken as a cancel.
-    if (code == 13 && ps.lines == 0) return 27;
     return code;
 }
 

@@ -84,6 +84,21 @@ void draw_fields() {
     tv_printf_at(2, 21, "No.%03d", lst_current_slot + 1);
 }
 
+// Stores a field's edited text (without its trailing blanks) when it differs from what the
+// field was given, cut as the field cuts it; leaving the field unchanged, or with ESC, keeps
+// the text whole however long it is.
+void store_if_edited(char* text, char* edited, int16_t end, int16_t capacity, int16_t max_bytes,
+                     int16_t max_cells) {
+    if (end == 27) return;
+    char given[kListProgramBytes];
+    fld_fit_text(given, text, capacity, max_bytes, max_cells);
+    fld_trim_blanks(given);
+    fld_trim_blanks(edited);
+    if (std::strcmp(given, edited) == 0) return;
+    std::memcpy(text, edited, size_t(capacity));
+    lst_modified = 1;
+}
+
 void select_field(int16_t field) {
     lst_paint_field(0xE1);
     lst_current_field = field;
@@ -115,17 +130,28 @@ void lst_paint_field(int16_t attr) {
 void lst_edit_field() {
     ListSegment& seg = lst_segment();
     switch (lst_current_field) {
-    case 0:
-        if (tfld_edit(3, 7, lst_current_title, kLstFieldWidth, 0, 0xE1, 0xC5, -1, 0,
-                      kListTitleBytes) != 27)
-            fld_trim_blanks(lst_current_title);
+    case 0: {
+        char edited[kListTitleBytes];
+        std::memcpy(edited, lst_current_title, kListTitleBytes);
+        const int16_t end = tfld_edit(3, 7, edited, kLstFieldWidth, 0, 0xE1, 0xC5, -1, 0,
+                                      kListTitleBytes);
+        // The field holds at most 152 bytes in 76 cells.
+        store_if_edited(lst_current_title, edited, end, kListTitleBytes, 2 * kLstFieldWidth,
+                        kLstFieldWidth);
         break;
-    case 1:
-        fld_edit(3, 10, seg.program, kLstFieldWidth, 0xE1, 0xC5, -1, 0, kListProgramBytes);
+    }
+    case 1: {
+        char edited[kListProgramBytes];
+        std::memcpy(edited, seg.program, kListProgramBytes);
+        const int16_t end = fld_edit(3, 10, edited, kLstFieldWidth, 0xE1, 0xC5, -1, 0,
+                                     kListProgramBytes);
+        store_if_edited(seg.program, edited, end, kListProgramBytes, kFieldTextMax, kFieldCells);
         break;
+    }
     default:
         lst_count_field.value = seg.table.count;
         nfld_edit(&lst_count_field);
+        if (seg.table.count != lst_count_field.value) lst_modified = 1;
         seg.table.count = lst_count_field.value;
         break;
     }
@@ -184,4 +210,5 @@ void lst_data_set() {
     lst_current_slot = slot;
     std::memcpy(seg.table.titles[slot], lst_current_title, kListTitleBytes);
     std::memcpy(seg.table.programs[slot], seg.program, kListProgramBytes);
+    lst_modified = 1;
 }

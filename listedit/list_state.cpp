@@ -1,4 +1,5 @@
 // The editor's data segment, its state and the list kinds.
+
 #include "listedit/list_editor.h"
 #include "patterns/editor_shell.h"
 #include "pc98/cpu.h"
@@ -15,7 +16,7 @@ char lst_current_title[kListTitleBytes];
 int16_t lst_current_field;
 int16_t lst_current_slot;
 int16_t lst_picker_kind;
-int16_t lst_modified;
+int16_t& lst_modified = tile_modified;
 EventRecord& lst_event = tile_event;
 NumericField lst_count_field;
 
@@ -37,4 +38,9 @@ void lst_init_count_field() {
     lst_count_field.attr_armed = 0xC5;
     lst_count_field.ok_x = -1;
     lst_count_field.ok_y = 0;
+}
+
+void lst_list_taken(int16_t kind) {
+    lst_picker_kind = kind;
+    lst_modified = 0;
 }

@@ -188,7 +188,7 @@ int16_t shell_ask_file_name(const EditorShell* editor, int16_t form, char* path)
 void shell_file_load(const EditorShell* editor, int16_t form) {
     char* path = slot_of(editor);
     if (shell_ask_file_name(editor, form, path) != 0) return;
-    if (tile_modified == 1 && msg_show(kMsgAbortEdit) != kAnswerYes) return;
+    if (!shell_may_discard()) return;
     msg_show(kMsgReading);
     if (editor->read[form](path) == 0 && editor->after_load) editor->after_load();
 }
@@ -212,6 +212,8 @@ int16_t tile_open_menu(int16_t x, int16_t y, int16_t* value, const char** name) 
 int16_t line_open_menu(int16_t x, int16_t y, int16_t* value, const char** name) {
     return opt_choose(x, y, value, name, &line_edit_menu);
 }
+
+bool shell_may_discard() { return tile_modified != 1 || msg_show(kMsgAbortEdit) == kAnswerYes; }
 
 int16_t tile_confirm_quit() {
     const int16_t answer = msg_show(kMsgQuit);

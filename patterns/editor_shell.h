@@ -87,6 +87,10 @@ void shell_file_save(const EditorShell* editor, int16_t form);
 int16_t tile_open_menu(int16_t x, int16_t y, int16_t* value, const char** name);
 int16_t line_open_menu(int16_t x, int16_t y, int16_t* value, const char** name);
 
+// Message 1 when tile_modified is 1: true when nothing is unsaved or the answer is "Y".
+// Asked before a load replaces edited data.
+bool shell_may_discard();
+
 // Message 0; the answer "Y" sets tile_event.code to 27. Returns the answer key.
 int16_t tile_confirm_quit();
 

@@ -9,6 +9,9 @@
 
 #include "bios.h"
 #include "console.h"
+#include "devices/mode_flip_flop.h"
+#include "devices/system_port.h"
+#include "devices/text_gdc.h"
 #include "dos.h"
 #include "dos_files.h"
 #include "dos_memory.h"
@@ -81,6 +84,9 @@ Machine::Machine(MachineConfig config) : config_(std::move(config)) {
     console_ = std::make_unique<Console>(*this);
     keyboard_ = std::make_unique<Keyboard>(*this);
     bios_ = std::make_unique<Bios>(*this);
+    system_port_ = std::make_unique<SystemPort>(*this);
+    text_gdc_ = std::make_unique<TextGdc>(*this);
+    mode_flip_flop_ = std::make_unique<ModeFlipFlop>(*this);
 }
 
 Machine::~Machine() {

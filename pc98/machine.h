@@ -21,6 +21,9 @@ namespace pc98 {
 class Console;
 class Keyboard;
 class Bios;
+class SystemPort;
+class TextGdc;
+class ModeFlipFlop;
 class Dos;
 class DosMemory;
 class DosFileSystem;
@@ -209,6 +212,9 @@ public:
     Console& console() { return *console_; }
     Keyboard& keyboard() { return *keyboard_; }
     Bios& bios() { return *bios_; }
+    SystemPort& system_port() { return *system_port_; }
+    TextGdc& text_gdc() { return *text_gdc_; }
+    ModeFlipFlop& mode_flip_flop() { return *mode_flip_flop_; }
 
     // Attached parts (video devices, the mouse ...), destroyed with the machine.
     template <typename T>
@@ -257,6 +263,9 @@ private:
     std::unique_ptr<Console> console_;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<Bios> bios_;
+    std::unique_ptr<SystemPort> system_port_;
+    std::unique_ptr<TextGdc> text_gdc_;
+    std::unique_ptr<ModeFlipFlop> mode_flip_flop_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "bios.h"
 #include "host_text.h"
+#include "line_pieces.h"
 
 namespace pc98 {
 
@@ -25,8 +26,18 @@ constexpr const char* kGraphicE0[32] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
+// The marks of the control range 00h-1Fh: the four input-field marks at 11h-14h (arrows to
+// the bar of the side the output is aligned to, open for characters, filled for numbers)
+// and the arrows at 1Ch-1Fh; null for the codes shown blank.
+constexpr const char* kControl[32] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, "→",     "←",     "↑",     "↓",
+};
+
 void append_utf32(std::string& out, uint32_t cp) {
-    // Only the three-byte range is needed here (half-width katakana).
+    // Only the three-byte range is needed here (half-width katakana, line pieces).
     out += char(0xE0 | (cp >> 12));
     out += char(0x80 | ((cp >> 6) & 0x3F));
     out += char(0x80 | (cp & 0x3F));
@@ -40,6 +51,8 @@ void append_ank(std::string& out, uint8_t c) {
         out += char(c);
     } else if (c >= 0xA1 && c <= 0xDF) {
         append_utf32(out, 0xFF61 + (c - 0xA1));
+    } else if (c < 0x20 && kControl[c]) {
+        out += kControl[c];
     } else if (c >= 0x80 && c <= 0x9F) {
         out += kGraphic80[c - 0x80];
     } else if (c >= 0xE0 && kGraphicE0[c - 0xE0]) {
@@ -71,6 +84,31 @@ const std::string& jis_utf8(uint8_t j1, uint8_t j2) {
     if (j1 >= 0x21 && j1 <= 0x7E && j2 >= 0x21 && j2 <= 0x7E)
         utf8 = sjis_to_utf8(jis_to_sjis(j1, j2)).value_or("");
     return cache.emplace(key, std::move(utf8)).first->second;
+}
+
+// The columns of a line piece of JIS rows 2Bh and 2Ch as box-drawing characters, or ""
+// for any other code. A double-width piece has its middle in the left column: the right
+// column shows the line of its right arm, or a blank, so that frames keep their width.
+std::string line_piece_utf8(uint8_t j1, uint8_t j2) {
+    const int index = line_piece_index(uint16_t(j1 << 8 | j2));
+    if (index < 0) return "";
+    std::string out;
+    append_utf32(out, kFirstLinePieceCodePoint + uint32_t(index));
+    if (j1 != kWideLineRow) return out;
+    const LinePiece& piece = kLinePieces[index];
+    const int right =
+        piece.right ? line_piece_find({0, 0, piece.right, piece.right, piece.dashes}) : -1;
+    if (right < 0)
+        out += ' ';
+    else
+        append_utf32(out, kFirstLinePieceCodePoint + uint32_t(right));
+    return out;
+}
+
+// The text of a JIS code's columns: a line piece, else its Unicode form.
+std::string jis_columns_utf8(uint8_t j1, uint8_t j2) {
+    std::string piece = line_piece_utf8(j1, j2);
+    return piece.empty() ? jis_utf8(j1, j2) : piece;
 }
 
 struct Cell {
@@ -115,7 +153,7 @@ void append_row(std::string& out, const Memory& mem, int row, int columns) {
             else if (cell.right_half())
                 out += '?';
             else
-                append_or_unknown(out, jis_utf8(cell.jis1(), cell.code1), 1);
+                append_or_unknown(out, jis_columns_utf8(cell.jis1(), cell.code1), 1);
         } else {
             Cell next = c + 1 < columns ? cell_at(mem, row * kRowBytes + (c + 1) * step)
                                         : Cell{0, 0, 0};
@@ -127,7 +165,7 @@ void append_row(std::string& out, const Memory& mem, int row, int columns) {
             if (cell.secret())
                 out += "  ";
             else
-                append_or_unknown(out, jis_utf8(cell.jis1(), cell.code1), 2);
+                append_or_unknown(out, jis_columns_utf8(cell.jis1(), cell.code1), 2);
         }
     }
 }

@@ -13,8 +13,9 @@ inline constexpr int kDumpLines = 25;
 
 // The text screen read from text video memory: kDumpLines lines, each ended by '\n' and
 // covering `columns` columns (80 or 40). A double-width character appears once for its
-// two cells; empty, blank and secret cells are spaces; a code without a Unicode form is
-// "?" for each column it covers. Rows from `rows` on (20-row mode) are blank lines.
+// two cells, except a double-width line piece, whose right cell shows the line of its
+// right arm or a blank; empty, blank and secret cells are spaces; a code without a Unicode
+// form is "?" for each column it covers. Rows from `rows` on (20-row mode) are blank lines.
 std::string text_screen_utf8(const Memory& mem, int columns = 80, int rows = 25);
 
 // The same for the machine's current text mode.

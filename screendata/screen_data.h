@@ -167,6 +167,12 @@ inline constexpr uint8_t kObjKindFirst = 3;
 inline constexpr uint8_t kObjKindLast = 12;
 inline constexpr int kSdLargestObject = sizeof(ObjString);
 
+// An object of the table read as the record of its kind (the caller has checked the kind).
+template <class Record>
+const Record& sd_record(const GraphicObject* object) {
+    return *reinterpret_cast<const Record*>(object);
+}
+
 // Record size by kind, for kinds 3..12 (index kind - 3).
 extern const uint16_t sd_object_sizes[kObjKindLast - kObjKindFirst + 1];
 // The size of a record of `kind`, 0 for a kind outside 3..12.

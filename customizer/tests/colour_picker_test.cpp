@@ -48,13 +48,57 @@ TEST_F(ColourPicker, KeysMoveOverTheGridAndWrap) {
         {"function key cancels", 0, 3, "key RIGHT\nkey F3\n", 27, 3},
         {"right click cancels", 2, 3, "key RIGHT\nclick right\n", 27, 3},
         {"help does nothing", 0, 3, "key HELP\nkey RETURN\n", 13, 3},
-        {"a value outside the swatches stays", 0, 9, "key RETURN\n", 13, 9},
-        {"a key brings it back into the grid", 0, 9, "key DOWN\nkey RETURN\n", 13, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(pick(c.mode, c.start, c.script), c.result);
         EXPECT_EQ(value, c.value);
+    }
+}
+
+// A damaged value has no swatch: it stays unless the user moves, and the first arrow
+// starts from the nearest swatch.
+TEST_F(ColourPicker, AValueOutsideTheSwatchesIsKeptUntilAMove) {
+    struct Case {
+        const char* name;
+        int16_t mode, start;
+        std::string script;
+        int result;
+        int16_t value;
+    } cases[] = {
+        {"99 kept, 16", 2, 99, "key HELP\nkey RETURN\n", 13, 99},
+        {"-1 kept, 8", 0, -1, "key RETURN\n", 13, -1},
+        {"down from 99 starts at 15", 2, 99, "key DOWN\nkey RETURN\n", 13, 3},
+        {"right from 99 wraps from 7", 0, 99, "key RIGHT\nkey RETURN\n", 13, 0},
+        {"up from -1 starts at 0", 0, -1, "key UP\nkey RETURN\n", 13, 4},
+        {"left from -1 wraps to 15", 2, -1, "key LEFT\nkey RETURN\n", 13, 15},
+        {"the pointer picks a swatch", 0, 99, move_to_swatch(6, 160) + "key RETURN\n", 13, 6},
+        {"cancel after a move keeps 99", 2, 99, "key DOWN\nkey ESC\n", 27, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pick(c.mode, c.start, c.script), c.result);
+        EXPECT_EQ(value, c.value);
+    }
+
+    // No mark anywhere on the screen until the first move, then one on the grid.
+    for (int16_t start : {int16_t(99), int16_t(-1)}) {
+        SCOPED_TRACE(start);
+        std::vector<int> green;
+        on_snap = [&](const std::string&) {
+            // Green pixels but for the inside of swatch 4, which is filled with green.
+            int n = 0;
+            for (int y = 0; y < 400; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    const bool swatch4 = x > 32 && x < 175 && y > 112 && y < 191;
+                    n += px(x, y) == 4 && !swatch4;
+                }
+            green.push_back(n);
+        };
+        EXPECT_EQ(pick(2, start, "snap before\nkey RIGHT\nsnap after\nkey ESC\n"), 27);
+        ASSERT_EQ(green.size(), 2u);
+        EXPECT_EQ(green[0], 0);
+        EXPECT_GT(green[1], 0);
     }
 }
 

@@ -15,9 +15,9 @@
 
 #include "customizer/customizer_main.h"
 #include "pc98/console.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 
 namespace custmain_test {
@@ -67,6 +67,12 @@ struct CustomizerMachine : ::testing::Test {
 
     CustomizerMachine() {
         video_setup = VideoSetup{};
+        renew_machine();
+    }
+    // A machine as it is before any run, on the same drive; a machine runs one program.
+    void renew_machine() {
+        m.reset();
+        out.clear();
         pc98::MachineConfig cfg;
         cfg.drive_roots[0] = root;
         cfg.host_cwd = root;

@@ -153,6 +153,43 @@ TEST_F(DataSetScreen, SamplesDrawnWithTheCurrentValues) {
     }
 }
 
+// Sixteen colours take four plane bytes a tile row: a shorter tile is drawn with four,
+// as the pattern picker draws it, and its stored length stays.
+TEST_F(DataSetScreen, ShortTilesAreDrawnWithFourBytesInSixteenColours) {
+    struct Case {
+        const char* what;
+        std::function<void(DataSetAttributes&, int16_t)> set;
+        int x, y;
+    };
+    const uint8_t white[kTileBytes] = {0xFF, 0xFF, 0xFF, 0xFF};  // all four planes: colour 15
+    const Case cases[] = {
+        {"tile paint", [&](DataSetAttributes& b, int16_t n) {
+             std::memcpy(b.tile_paint_tile, white, kTileBytes);
+             b.tile_paint_length = n;
+         }, 288, 328},
+        {"rectangle", [&](DataSetAttributes& b, int16_t n) {
+             std::memcpy(b.rect_tile, white, kTileBytes);
+             b.rect_draw = 4, b.rect_tile_length = n;
+         }, 288, 183},
+        {"circle", [&](DataSetAttributes& b, int16_t n) {
+             std::memcpy(b.circle_tile, white, kTileBytes);
+             b.circle_draw = 3, b.circle_tile_length = n;
+         }, 288, 232},
+    };
+    for (const Case& c : cases) {
+        for (int16_t length : {int16_t(0), int16_t(3)}) {
+            SCOPED_TRACE(::testing::Message() << c.what << " " << length);
+            ASSERT_EQ(gr_set_colours(7, 0, 0, 2), 0);
+            block = cfg_settings.data_set_attrs;
+            c.set(block, length);
+            const DataSetAttributes before = block;
+            ASSERT_EQ(edit(AttrScreenMachine::kAccept), 13);
+            EXPECT_EQ(px(c.x, c.y), 15);
+            EXPECT_TRUE(block_is(before));
+        }
+    }
+}
+
 TEST_F(DataSetScreen, EditsReachTheBlockOnlyWhenAccepted) {
     struct Case {
         const char* what;
@@ -247,6 +284,30 @@ TEST_F(DataSetScreen, ValuesOutsideTheirListsDrawNoSampleAndStayInsideTheNames) 
     EXPECT_EQ(at("open", 12, 42), "塗りつぶし描画(タイルパターン)");
     EXPECT_EQ(at("open", 15, 42), "実線描画");
     EXPECT_EQ(px(248, 183), 0) << "no rectangle of an unknown kind";
+}
+
+// The text screen's line pieces and marks as the dump shows them: the green rule of heavy
+// dashes, the ruled-line samples as the tops of frames, the input-field marks in brackets.
+TEST_F(DataSetScreen, RuleSamplesAndFieldMarksReadInTheDump) {
+    ASSERT_EQ(edit("snap open\nkey k\nkey k\nsnap keisen\nkey ESC\nkey n\nkey i\nsnap fields\n"
+                   "key ESC\nkey ESC"),
+              27);
+    std::string rule;
+    for (int i = 0; i < 78; ++i) rule += "┉";
+    EXPECT_EQ(snaps.at("open")[7].find(rule), 1u) << snaps.at("open")[7];
+    auto shows = [this](const std::string& snap, const std::string& text) {
+        for (const std::string& row : snaps.at(snap))
+            if (row.find(text) != std::string::npos) return true;
+        return false;
+    };
+    for (const char* sample :
+         {"┌──────┐１バイト半角１", "┌──────┐２バイト半角１", "┏┅┅┅┅┅┅┓２バイト半角５",
+          "┌─────┐ ２バイト全角１", "┌─┄┄┄┄┐ ２バイト全角２", "┏━┉┉┉┉┓ ２バイト全角６"})
+        EXPECT_TRUE(shows("keisen", sample)) << sample;
+    // The field-type bytes 11h-14h reach the cells between the brackets; they have no
+    // known shape, so the dump shows them as codes without a Unicode form.
+    for (const char* mark : {"左揃え (?)", "右揃え (?)"})
+        EXPECT_TRUE(shows("fields", mark)) << mark;
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST(FunctionNames, EveryCodeHasItsName) {
         {109, "ブザー音切り替え"},
         {112, "グラフィック画面Ｘ座標原点設定Window起動"},
         {119, "G-VRAMイメージファイルセーブ"},
-        {120, ""},
-        {-2, ""},
+        {120, "（未設定）"},
+        {-2, "（未設定）"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pc98::sjis_to_utf8(cus_function_name(c.code)).value_or("?"), c.name) << c.code;
@@ -123,7 +123,7 @@ TEST_F(FkeyScreen, DrawsTheGridFromTheBlock) {
         {0, "f･1", "[ Set  ][Se]", "[データ設定Window起動"},
         {2, "f･3", "[Attrib][At]", "[（未設定）"},
         {3, "f･4", "[    AB][ X]", "[属性変更Window起動"},
-        {4, "f･5", "[ File ][Fi]", "["},
+        {4, "f･5", "[ File ][Fi]", "[（未設定）"},
         {5, "f･6", "[ABCDEF][Lg]", "[言語変換一覧Window起動"},
         {9, "f･10", "[ Quit ][Qt]", "[終了"},
         {10, "shift+f･1", "[Group ][Gp]", "[グループ番号設定Window起動"},

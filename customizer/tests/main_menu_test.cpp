@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,103 @@ TEST_F(MainMenu, AfterALoadThePaletteOnlyHasEntriesTheHardwareModeHas) {
         sixteen = sixteen || e.block[0] >= 8;
     }
     EXPECT_TRUE(sixteen);
+}
+
+// A damaged value in the settings file, at start-up or loaded from the menu: the program
+// runs on, the graphics package never sees the value out of range, and a save writes the
+// file back as it was read.
+TEST_F(MainMenu, DamagedValuesNeitherEndTheProgramNorChangeUnlessChosen) {
+    // The customizer's own defaults, as it saves them.
+    ASSERT_EQ(run({}, "key UP\nkey UP\nkey RETURN\n" + name_typed("DEFAULT") + "key ESC\ntype Y\n"), 0);
+    const std::string defaults = read("DEFAULT.CFG");
+    ASSERT_EQ(defaults.size(), 24444u);
+    struct Damage {
+        const char* name;
+        size_t offset;
+        uint16_t word;
+    };
+    const Damage damages[] = {
+        {"colour mode 5", 34, 5},
+        {"palette word 5302h, the last of the sixteen", 128, 0x5302},
+    };
+    std::string to_load, to_save;
+    for (int i = 0; i < 8; ++i) to_load += "key DOWN\n";
+    to_load += "key RETURN\n" + name_typed("DAMAGED");
+    to_save = "key RETURN\n" + name_typed("OUT");  // from item 9
+    struct Way {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;
+    };
+    const Way ways[] = {
+        {"at start-up", {"DAMAGED"}, "snap menu\nkey UP\nkey UP\n" + to_save},
+        {"by the load item", {}, to_load + "snap menu\nkey DOWN\n" + to_save},
+    };
+    for (const Damage& d : damages) {
+        for (const Way& w : ways) {
+            SCOPED_TRACE(std::string(d.name) + " " + w.name);
+            std::string file = defaults;
+            file[d.offset] = char(d.word & 0xFF);
+            file[d.offset + 1] = char(d.word >> 8);
+            write("DAMAGED.CFG", file);
+            std::filesystem::remove(host("OUT.CFG"));
+            renew_machine();
+
+            EXPECT_EQ(run(w.args, w.script + "key ESC\ntype Y\n"), 0);
+            EXPECT_EQ(out, "");
+            EXPECT_FALSE(exists("DAMAGED.DUM"));
+            EXPECT_TRUE(has(snap_text("menu"), "１１．終了"));
+            EXPECT_TRUE(read("OUT.CFG") == file) << "the saved file differs from the one read";
+            // Colour modes 0-2 only, and each palette word within its mode's range.
+            int mode = -1, last_word = -1, last_mode = -1;  // entry 15's last programming
+            for (const TraceEvent& e : m->trace.events()) {
+                if (e.kind != TraceEvent::Kind::Interrupt || e.block.size() < 5) continue;
+                if (e.vector == 0xA3) {
+                    mode = e.block[4];
+                    ASSERT_LE(mode, 2);
+                }
+                if (e.vector != 0xA4) continue;
+                const int word = e.block[1] | (e.block[2] << 8);
+                ASSERT_LE(word, mode == 0 ? 7 : 0xFFF);
+                if (e.block[0] == 15) {
+                    last_word = word;
+                    last_mode = mode;
+                }
+            }
+            EXPECT_EQ(last_mode, 2);
+            EXPECT_EQ(last_word, (uint8_t(file[128]) | uint8_t(file[129]) << 8) & 0xFFF);
+        }
+    }
+}
+
+// A setting screen left with ESC may still have changed a setting (a picker's choice is
+// kept in the pattern set): the quit question is asked as always, and a load then asks
+// message 1 first.
+TEST_F(MainMenu, AChangeKeptByACancelledScreenCountsAsUnsaved) {
+    struct Case {
+        const char* name;
+        const char* in_screen;  // on the data-change screen, which ESC then leaves
+        bool asks;
+    };
+    const Case cases[] = {
+        {"a line pattern chosen", "key p\nkey RIGHT\nkey RETURN\n", true},
+        {"a tile chosen", "key t\nkey RIGHT\nkey RETURN\n", true},
+        {"a picker cancelled", "key p\nkey RIGHT\nkey ESC\n", false},
+    };
+    const std::string to_item_4 = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renew_machine();
+        const std::string script = to_item_4 + "key RETURN\n" + c.in_screen + "key ESC\n" +
+                                   "key ESC\nsnap quit\ntype N\n" + to_item_4 + "key RETURN\n" +
+                                   name_typed("NOFILE") + "snap load\n" +
+                                   (c.asks ? "type N\n" : "key RETURN\n") + "key ESC\ntype Y\n";
+        EXPECT_EQ(run({}, script), 0);
+        EXPECT_TRUE(has(snap_text("quit"), kQuitQuestion));
+        const std::string load = snap_text("load");
+        EXPECT_EQ(has(load, "編集内容は無効になります(Yes/No)"), c.asks) << load;
+        EXPECT_EQ(has(load, "ファイルがありません"), !c.asks) << load;
+    }
 }
 
 // The load and save commands run on their own, on a machine set up as start-up leaves it.

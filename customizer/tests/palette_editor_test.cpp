@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "customizer/main_menu.h"
 #include "customizer/palette_glyphs.h"
+#include "customizer/settings_image.h"
 #include "customizer/tests/env_screen_machine.h"
 #include "platform/graphics.h"
 
@@ -137,6 +139,62 @@ TEST_F(PaletteEditor, SixteenEntryBandShowsTwoDigitNumbersAndHexValues) {
         EXPECT_TRUE(shows(cells[c], kTop + 53, letters[c], 5)) << c;
     }
     EXPECT_EQ(px(84 + 34 * 15 + 16, kTop + 18), 15);  // the swatch in its colour
+}
+
+// The main menu's palette item: the chosen mode's set from the settings is what the band
+// prints and what its swatches show, words with bits above the components included, and
+// the colour-mode list leaves nothing of itself or the menu behind.
+TEST_F(PaletteEditor, ThePaletteItemsSwatchesShowTheValuesPrinted) {
+    for (int16_t mode : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(mode);
+        settle();
+        cfg_set_defaults();
+        cfg_settings.screen.colour_mode = mode;
+        const int n = mode == 2 ? 16 : 8;
+        uint16_t* words = cfg_settings.palette.words + 8 * mode;
+        for (int i = 0; i < n; ++i) words[i] = uint16_t(0x1000 * (i % 3) + 0x257 * (i + 1));
+        words[n - 1] = 0x5FFF;
+        const std::vector<uint16_t> stored(words, words + n);
+        // Another mode on the hardware first, so that choosing this one loads its defaults.
+        ASSERT_EQ(gr_set_colours(7, 0, 0, int16_t(mode == 2 ? 1 : 2)), 0);
+        cus_draw_menu();
+
+        const int step = mode == 2 ? 34 : 68, cell_left = mode == 2 ? 86 : 102;
+        std::vector<uint16_t> printed, shown;
+        std::vector<int> swatch_colours;
+        std::string cleared;
+        on_snap = [&](const std::string&) {
+            for (int i = 0; i < n; ++i) {
+                uint16_t word = 0;
+                for (int c = 0; c < 3; ++c)
+                    for (int g = 0; g < 16; ++g)
+                        if (shows(cell_left + step * i + 10 * c, kTop + 27, g, 7)) word |= uint16_t(g << (4 * c));
+                printed.push_back(word);
+                const int colour = px(84 + step * i + 4, kTop + 18);
+                swatch_colours.push_back(colour);
+                shown.push_back(gm.state.palette[size_t(colour & 15)]);
+            }
+            // What is left on the rows under the band and the list's bottom frame.
+            for (int r = 10; r <= 14; ++r)
+                for (char ch : row_text(r))
+                    if (ch != ' ') cleared += ch;
+        };
+        ASSERT_EQ(run("key RETURN\nsnap band\nkey ESC\n", [] {
+                      cus_menu_palette();
+                      return 0;
+                  }),
+                  0);
+        ASSERT_EQ(int(printed.size()), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(swatch_colours[size_t(i)], i);
+            EXPECT_EQ(printed[size_t(i)], stored[size_t(i)] & 0xFFF) << i;
+            EXPECT_EQ(shown[size_t(i)], printed[size_t(i)]) << i;
+        }
+        EXPECT_EQ(cleared, "");
+        // Left with ESC: the set as stored, the hardware as the band showed it.
+        EXPECT_EQ(std::vector<uint16_t>(words, words + n), stored);
+        EXPECT_EQ(gm.state.palette[size_t(n - 1)], 0xFFF);
+    }
 }
 
 TEST_F(PaletteEditor, ShiftMovesTheFocusToTheOkMark) {

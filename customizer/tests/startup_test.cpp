@@ -84,14 +84,7 @@ TEST_F(StartUp, FailuresPrintTheirLineAndEndWithStatusOne) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m.reset();
-        out.clear();
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root;
-        cfg.host_cwd = root;
-        cfg.trace = true;
-        cfg.console_out = [this](std::string_view s) { out += s; };
-        m = std::make_unique<pc98::Machine>(cfg);
+        renew_machine();
         std::vector<uint8_t> keys_before = key_definitions(*m);
         pc98::FarPtr stop_before = m->get_vector(kStopVector);
         video_setup = c.video;

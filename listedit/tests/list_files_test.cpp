@@ -50,13 +50,43 @@ TEST_F(ListFiles, ReadingTakesWholeEntriesOfTwoLines) {
     }
 }
 
-TEST_F(ListFiles, ALongTitleLineIsSplitAtItsField) {
-    write("LIST.KLG", std::string(152, 'x') + "yyyy\r\n");
-    EXPECT_EQ(run({"LIST.KLG"}, kQuit), 0);
-    const ListSegment& seg = segment();
-    EXPECT_EQ(seg.table.count, 1);
-    EXPECT_EQ(std::string(seg.table.titles[0]), std::string(152, 'x'));
-    EXPECT_STREQ(seg.table.programs[0], "yyyy");
+// Loaded from the command line and saved back over itself: each line is one field.
+TEST_F(ListFiles, ListsReadBackAsTheyWereSaved) {
+    const std::string crlf = "\r\n";
+    const std::string hyo = "\x95\x5C";  // 表, whose trail byte is a backslash
+    std::string hyo76;
+    for (int i = 0; i < 76; ++i) hyo76 += hyo;
+    const std::string t152(152, 't'), p256(256, 'p');
+    const std::string tail = "B" + crlf + "P2" + crlf;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string saved;
+    } cases[] = {
+        {"lines that fill their fields", t152 + crlf + p256 + crlf + tail, ""},
+        {"a title of 76 double-byte characters", hyo76 + crlf + "P" + crlf + tail, ""},
+        {"longer lines lose their rest", t152 + "yy" + crlf + p256 + "zz" + crlf + tail,
+         t152 + crlf + p256 + crlf + tail},
+        {"a character across the limit is left out",
+         std::string(151, 't') + hyo + crlf + std::string(255, 'p') + hyo + crlf + tail,
+         std::string(151, 't') + crlf + std::string(255, 'p') + crlf + tail},
+        {"trailing blanks carry nothing", "A   " + crlf + "P2" + std::string(254, ' ') + crlf,
+         "A" + crlf + "P2" + crlf},
+        {"no entries", "", ""},
+        {"22 entries", entries(22), ""},
+        {"more than 22 entries", entries(25), entries(22)},
+        {"no final line end", "A" + crlf + "P1" + crlf + "B" + crlf + "P2",
+         "A" + crlf + "P1" + crlf + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        write("LIST.KLG", c.file);
+        EXPECT_EQ(run({"LIST.KLG"}, std::string("key ESC\ntype S\nkey RETURN\ntype Y\n") + kQuit),
+                  0);
+        const std::string& want = c.saved.empty() ? c.file : c.saved;
+        EXPECT_EQ(read("LIST.KLG"), want);
+    }
 }
 
 TEST_F(ListFiles, SaveWritesTheEntriesInUseWithCrLf) {

@@ -15,9 +15,9 @@
 
 #include "listedit/list_editor.h"
 #include "pc98/cpu.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 
 namespace listedit_test {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "listedit_machine.h"
 #include "pc98/video/display.h"
@@ -347,6 +348,151 @@ TEST_F(ListEdit, SlashesInTheArgumentSeparateDirectories) {
         EXPECT_EQ(run({c.argument}, script("")), 0);
         EXPECT_STREQ(segment().file_name, c.file_name);
         EXPECT_STREQ(segment().table.titles[0], c.title);
+    }
+}
+
+// Each change to the list or the current entry is asked about by the next Load; a Load or
+// a Save leaves nothing unsaved.
+TEST_F(ListEdit, LoadAsksBeforeDroppingUnsavedChanges) {
+    const std::string title_edit = "key RETURN\ntype X\nkey RETURN\n";
+    struct Case {
+        const char* what;
+        std::string keys;
+        bool asks;
+    } cases[] = {
+        {"a title edit", title_edit, true},
+        {"a program edit", "key DOWN\nkey RETURN\ntype X\nkey RETURN\n", true},
+        {"a count edit", "key UP\nkey RETURN\nkey BS\ntype 5\nkey RETURN\n", true},
+        {"Data Set", "key ESC\ntype P\ntype 0\n", true},
+        {"fields left as they were", "key RETURN\nkey RETURN\nkey UP\nkey RETURN\nkey RETURN\n",
+         false},
+        {"an edit saved", title_edit + "key ESC\ntype S\nkey RETURN\ntype Y\n", false},
+        {"an edit dropped by a load", title_edit + "key ESC\ntype L\nkey RETURN\ntype Y\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        write("LIST.KLG", "A\r\nP1\r\n");
+        // "N" cancels a load that asks; after a load that did not ask it is a key that does
+        // nothing.
+        EXPECT_EQ(run({"LIST.KLG"}, script(c.keys + "key ESC\ntype L\nkey RETURN\nsnap load\n"
+                                                    "type N\n")),
+                  0);
+        std::string all;
+        for (const std::string& row : snap("load")) all += row;
+        EXPECT_EQ(has(all, "編集内容は無効になります(Yes/No)"), c.asks);
+        EXPECT_EQ(lst_modified, c.asks ? 1 : 0);
+    }
+}
+
+TEST_F(ListEdit, QuitAsksTheShellsQuestionAndNoKeepsTheEdits) {
+    EXPECT_EQ(run({}, script("key RETURN\ntype X\nkey RETURN\nkey ESC\ntype Q\nsnap quit\n"
+                             "type N\nsnap kept\n")),
+              0);
+    std::string all;
+    for (const std::string& row : snap("quit")) all += row;
+    EXPECT_TRUE(has(all, "終了しますか")) << all;
+    EXPECT_FALSE(has(all, "編集内容は無効になります"));
+    EXPECT_EQ(snap("kept")[7].substr(3, 2), "X ");
+    EXPECT_EQ(lst_modified, 1);
+}
+
+// The kind of the list read or saved last names the picker and its default extension.
+TEST_F(ListEdit, NamesAreReadAsNamedAndThePickerFollowsTheKind) {
+    const char* picker = "key ESC\ntype G\nsnap picker\nkey ESC\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string keys;
+        const char* name;
+        const char* title0;
+        int16_t kind;
+    } cases[] = {
+        {"a name of another kind beside a list", {"SUB/A.TXT"}, "", "SUB/A.TXT", "T", 0},
+        {"an option list by name", {"SUB/A.KOP"}, "", "SUB/A.KOP", "O", 1},
+        // The browser lists ..\, A.KLG, A.KOP, A.TXT.
+        {"a file of another kind picked in the browser", {"SUB/"},
+         "key RETURN\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RETURN\nkey RETURN\n",
+         "A:\\SUB\\A.TXT", "T", 0},
+        {"an option list picked in the browser", {"SUB/"},
+         "key RETURN\nkey RIGHT\nkey RIGHT\nkey RETURN\nkey RETURN\n", "A:\\SUB\\A.KOP", "O", 1},
+        {"Option File Load", {}, "key ESC\ntype R\ntype SUB/A\nkey RETURN\n", "SUB/A.KOP", "O", 1},
+        {"Language File Save", {"SUB/A.KOP"}, "key ESC\ntype S\nkey RETURN\ntype Y\n",
+         "SUB/A.KLG", "O", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        std::filesystem::create_directories(host("SUB"));
+        write("SUB/A.TXT", "T\r\nPT\r\n");
+        write("SUB/A.KLG", "K\r\nPK\r\n");
+        write("SUB/A.KOP", "O\r\nPO\r\n");
+        EXPECT_EQ(run(c.args, script(c.keys + picker)), 0);
+        EXPECT_STREQ(segment().file_name, c.name);
+        EXPECT_STREQ(segment().table.titles[0], c.title0);
+        EXPECT_EQ(lst_picker_kind, c.kind);
+        EXPECT_TRUE(has(snap("picker")[0], c.kind == 1 ? "オプション一覧読み込み"
+                                                       : "言語変換一覧読み込み"));
+    }
+}
+
+TEST_F(Picker, TheFileLineShowsTheTailOfALongName) {
+    std::string stem = "A:\\";
+    for (int i = 0; stem.size() < 196; ++i) stem += char('0' + i % 10);
+    const std::string name = stem + ".KLG";  // 200 characters once Load forces the extension
+    EXPECT_EQ(run({}, script("key ESC\ntype L\ntype " + stem + "\nkey RETURN\nkey RETURN\n"
+                             "key ESC\ntype G\nsnap picker\nkey ESC\n")),
+              0);
+    ASSERT_STREQ(segment().file_name, name.c_str());
+    auto rows = snap("picker");
+    EXPECT_EQ(rows[23].substr(1, 78), "FILE:" + name.substr(name.size() - 72) + " ");
+    EXPECT_EQ(rows[24].find_first_of("0123456789"), std::string::npos) << rows[24];
+}
+
+TEST_F(Picker, WithNoLinesOnlyEscOrAFunctionKeyEndsIt) {
+    for (const char* end : {"key ESC\n", "key F1\n"}) {
+        SCOPED_TRACE(end);
+        fresh_machine();
+        write("EMPTY.KLG", "");
+        // RETURN in the file prompt loads the empty list again.
+        EXPECT_EQ(run({"EMPTY.KLG"}, script(std::string("key ESC\ntype G\nkey RETURN\n"
+                                                        "key RETURN\nkey DOWN\nkey UP\n"
+                                                        "snap still\n") +
+                                            end + "snap main\n")),
+                  0);
+        EXPECT_EQ(snap("still")[23].substr(1, 14), "FILE:EMPTY.KLG");
+        EXPECT_EQ(snap("main")[21].substr(2, 6), "No.001");
+        EXPECT_EQ(lst_current_slot, 0);
+    }
+}
+
+// A title of 75 double-byte characters is wider than its 76-cell field.
+TEST_F(Picker, LeavingAFieldUnchangedKeepsItsTextWhole) {
+    std::string wide;
+    for (int i = 0; i < 75; ++i) wide += "\x95\x5C";  // 表
+    struct Case {
+        const char* what;
+        const char* keys;
+        std::string title;
+        const char* program;
+    } cases[] = {
+        {"RETURN", "key RETURN\nkey RETURN\n", wide, "PROG"},
+        {"ESC after typing", "key RETURN\ntype X\nkey ESC\n", wide, "PROG"},
+        {"an arrow", "key RETURN\nkey DOWN\n", wide, "PROG"},
+        {"an edit stores what the field holds", "key RETURN\ntype X\nkey RETURN\n",
+         "X" + wide.substr(0, 74), "PROG"},
+        {"blanks after HOME/CLR carry nothing", "key DOWN\nkey RETURN\nkey HOME\ntype P2\n"
+         "key RETURN\n", wide, "P2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        write("LIST.KLG", wide + "\r\nPROG\r\n");
+        EXPECT_EQ(run({"LIST.KLG"}, script(std::string("key ESC\ntype G\ntype 0\n") + c.keys +
+                                           "key ESC\ntype P\ntype 0\n"
+                                           "key ESC\ntype S\nkey RETURN\ntype Y\n")),
+                  0);
+        EXPECT_EQ(read("LIST.KLG"), c.title + "\r\n" + c.program + "\r\n");
     }
 }
 

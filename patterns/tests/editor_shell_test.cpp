@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 #include "toolkit/path_block.h"
 

@@ -48,7 +48,7 @@ TEST_F(TextDumpTest, RowHoldsAsciiWideSecretAndGraphicCellsInEightyColumns) {
     ank(6, 0, 0xB1);               // half-width katakana
     ank(7, 0, 0x95);               // graphic character: horizontal line
     put(16, 0xE0, 0x41);           // narrow code FD41h: no Unicode form
-    wide(9, 0, 0x2C24);            // a PC-9801 line character with no Unicode form
+    wide(9, 0, 0x2C23);            // a PC-9801 code with no Unicode form
     put(22, 0x26, 0xFC);           // a right half that lost its left half
     wide(12, 0, 0x467C, kSecret);  // a secret double-width character
     ank(14, 0, 0x20);              // a blank; column 15 on stays empty (code 0)
@@ -61,6 +61,38 @@ TEST_F(TextDumpTest, RowHoldsAsciiWideSecretAndGraphicCellsInEightyColumns) {
     EXPECT_EQ(rows[1], pad("?", 1));
     EXPECT_EQ(rows[24], pad("     ~", 6));
     for (int r = 2; r < 24; ++r) EXPECT_EQ(rows[size_t(r)], std::string(80, ' ')) << r;
+}
+
+// The line pieces as box-drawing characters, one for each column they cover: a double-width
+// piece's right column carries the line of its right arm, so frames keep their width. The
+// control range's marks show as the nearest arrows.
+TEST_F(TextDumpTest, LinePiecesAndMarksKeepTheirColumns) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> narrow, wide;  // JIS codes of row 2Bh, then of row 2Ch
+        std::vector<uint8_t> ank;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"light frame", {}, {0x2C30, 0x2C24, 0x2C24, 0x2C34}, {}, "┌─────┐ "},
+        {"heavy dashed frame", {}, {0x2C33, 0x2C2D, 0x2C37}, {}, "┏━┉┉┓ "},
+        {"tee and cross", {}, {0x2C48, 0x2C60, 0x2C6F}, {}, "┤ ┼─╋━"},
+        {"narrow frame", {0x2B30, 0x2B24, 0x2B28, 0x2B34}, {}, {}, "┌─┄┐"},
+        {"arrows", {}, {}, {0x1C, 0x1D, 0x1E, 0x1F}, "→←↑↓"},
+        {"codes without a mark", {}, {}, {0x01, 0x10, 0x11, 0x14, 0x1B}, "?????"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mem = Memory();
+        int col = 0;
+        for (uint16_t jis : c.narrow) put(2 * col++, uint8_t((jis >> 8) - 0x20), uint8_t(jis));
+        for (uint16_t jis : c.wide) {
+            wide(col, 0, jis);
+            col += 2;
+        }
+        for (uint8_t code : c.ank) ank(col++, 0, code);
+        EXPECT_EQ(lines()[0], pad(c.text, col));
+    }
 }
 
 TEST_F(TextDumpTest, FortyColumnsReadEverySecondCellAndTwentyRowsLeaveBlankLines) {

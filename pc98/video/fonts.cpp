@@ -12,14 +12,15 @@
 #include <functional>
 
 #include "pc98/video/fonts_drawn.h"
+#include "pc98/video/fonts_lines.h"
 
 namespace pc98::video {
 
 namespace {
 
 constexpr uint8_t kFirstJis = 0x21, kLastJis = 0x7E;
-// The narrow rows of the kanji ROM, which repeat the half-width set in their left halves.
-constexpr uint8_t kNarrowFirstRow = 0x29, kNarrowLastRow = 0x2B;
+// The narrow rows of the kanji ROM that repeat the half-width set in their left halves.
+constexpr uint8_t kNarrowFirstRow = 0x29, kNarrowLastRow = 0x2A;
 
 class FreeTypeLibrary {
   public:
@@ -119,7 +120,7 @@ bool FontSet::read_ank(const std::string& path, std::string& error) {
         path, 8,
         [this](unsigned long code, const uint8_t* rows) {
             // The control range holds another system's line pieces; the PC-9801 shows its
-            // own graphic characters, drawn in derive().
+            // own marks there and its own graphic characters, drawn in derive().
             if (code < 0x20 || code > 0xFF || is_graphic_ank(uint8_t(code))) return;
             std::memcpy(&ank16_[code * 16], rows, 16);
         },
@@ -139,20 +140,28 @@ bool FontSet::read_kanji(const std::string& path, std::string& error) {
 }
 
 void FontSet::derive() {
+    for (int code = 0x00; code < 0x20; ++code)
+        draw_control_ank(uint8_t(code), &ank16_[size_t(code) * 16]);
     for (int code = 0x80; code <= 0xFF; ++code)
         if (is_graphic_ank(uint8_t(code)))
             draw_graphic_ank(uint8_t(code), *this, &ank16_[code * 16]);
     for (int code = 0; code < 256; ++code) halve_glyph(&ank16_[code * 16], &ank8_[code * 8]);
+    // The line pieces: row 2Bh one column wide, row 2Ch two.
+    for (int i = 0; i < kLinePieceCount; ++i)
+        for (uint8_t row : {kNarrowLineRow, kWideLineRow}) {
+            const size_t at = size_t(kanji_index(uint16_t(row << 8 | (kFirstLineColumn + i))));
+            draw_line_piece(kLinePieces[i], row == kWideLineRow ? 16 : 8, &kanji_[at * 32]);
+            kanji_present_[at] = true;
+        }
 }
 
 bool FontSet::kanji16(uint16_t jis, uint8_t out[32]) const {
     std::memset(out, 0, 32);
     unsigned hi = jis >> 8, lo = jis & 0xFF;
     if (hi >= kNarrowFirstRow && hi <= kNarrowLastRow) {
-        // Row 29h: 20h-7Fh; row 2Ah: A0h-FFh; row 2Bh: the graphic characters 80h-9Fh.
+        // Row 29h: 20h-7Fh; row 2Ah: A0h-FFh.
         if (lo < 0x20 || lo > 0x7F) return false;
-        int code = hi == 0x29 ? int(lo) : hi == 0x2A ? int(lo) + 0x80 : int(lo) + 0x60;
-        if (hi == kNarrowLastRow && lo >= 0x40) return false;
+        int code = hi == 0x29 ? int(lo) : int(lo) + 0x80;
         for (int y = 0; y < 16; ++y) out[2 * y] = ank16_[size_t(code) * 16 + size_t(y)];
         return true;
     }

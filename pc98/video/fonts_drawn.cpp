@@ -59,6 +59,23 @@ struct Cell {
     }
 };
 
+// A glyph turned left for right, and upside down.
+void mirror_across(uint8_t rows[kH]) {
+    for (int y = 0; y < kH; ++y) {
+        uint8_t r = 0;
+        for (int x = 0; x < kW; ++x)
+            if (rows[y] & (0x80 >> x)) r |= uint8_t(0x01 << x);
+        rows[y] = r;
+    }
+}
+void mirror_down(uint8_t rows[kH]) {
+    for (int y = 0; y < kH / 2; ++y) {
+        uint8_t t = rows[y];
+        rows[y] = rows[kH - 1 - y];
+        rows[kH - 1 - y] = t;
+    }
+}
+
 // Box pieces: which arms leave the middle point.
 void arms(Cell& c, bool up, bool down, bool left, bool right) {
     if (up) c.vline(kMidX, 0, kMidY);
@@ -165,7 +182,27 @@ void diagonals(Cell& c, uint8_t code) {
     }
 }
 
+// The arrows 1Ch-1Fh (right, left, up, down), drawn from the right and the up arrow.
+void arrow(Cell& c, uint8_t code) {
+    if (code <= 0x1D)
+        c.picture(4, {"....#...", ".....#..", "......#.", "#######.", "......#.", ".....#..",
+                      "....#..."});
+    else
+        c.picture(2, {"...#....", "..###...", ".#.#.#..", "#..#..#.", "...#....", "...#....",
+                      "...#....", "...#....", "...#....", "...#....", "...#....", "...#...."});
+    if (code == 0x1D) mirror_across(c.rows);
+    if (code == 0x1F) mirror_down(c.rows);
+}
+
 }  // namespace
+
+// Of the control range only the arrows 1Ch-1Fh have a shape we know from public
+// descriptions of the character set; every other code there stays blank.
+void draw_control_ank(uint8_t code, uint8_t out[16]) {
+    std::memset(out, 0, kH);
+    Cell c{out};
+    if (code >= 0x1C && code <= 0x1F) arrow(c, code);
+}
 
 bool is_graphic_ank(uint8_t code) {
     return (code >= 0x80 && code <= 0x9F) || code >= 0xE0;

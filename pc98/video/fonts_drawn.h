@@ -1,5 +1,6 @@
-// The glyphs this project draws itself: the PC-9801's half-width graphic characters, which
-// the fonts do not hold, and the reductions that derive narrow and 8-row glyphs.
+// The glyphs this project draws itself: the PC-9801's half-width graphic characters and
+// the marks of its control range, which the fonts do not hold, and the reductions that
+// derive narrow and 8-row glyphs.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,10 @@ bool is_graphic_ank(uint8_t code);
 // Draws the 8 x 16 graphic character `code` into out (zeroed first). The date and currency
 // characters among them are narrowed from the 16 x 16 set of `wide`.
 void draw_graphic_ank(uint8_t code, const GlyphSource& wide, uint8_t out[16]);
+
+// Draws the 8 x 16 mark of a control-range code 00h-1Fh into out (zeroed first): the
+// arrows at 1Ch-1Fh and the four input-field marks at 11h-14h; the other codes stay blank.
+void draw_control_ank(uint8_t code, uint8_t out[16]);
 
 // A 16 x 16 glyph squeezed to 8 x 16: each dot pair of a row becomes one dot.
 void narrow_glyph(const uint8_t wide[32], uint8_t out[16]);

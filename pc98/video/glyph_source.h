@@ -9,8 +9,9 @@ class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
     // 16 x 16 glyph of a JIS X 0208 code (first byte 21h-7Eh, second 21h-7Eh), as 16 rows
-    // of 2 bytes, bit 7 of the first byte the leftmost dot. Rows 29h-2Bh hold the
-    // half-width set in the left half. False when the code has no glyph (blank).
+    // of 2 bytes, bit 7 of the first byte the leftmost dot. Rows 29h-2Ah hold the
+    // half-width set and row 2Bh the narrow line pieces, in the left half. False when the
+    // code has no glyph (blank).
     virtual bool kanji16(uint16_t jis, uint8_t out[32]) const = 0;
     // 8 x 16 glyph of a half-width code 00h-FFh (JIS X 0201 and the PC-9801's graphic
     // characters), 16 rows of 1 byte.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pc98/cpu.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/keyboard.h"
-#include "pc98/video/bus_mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/tests/graphics_fixture.h"

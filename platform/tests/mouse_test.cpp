@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pc98/cpu.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
 

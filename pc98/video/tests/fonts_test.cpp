@@ -65,13 +65,14 @@ TEST(FontSetTest, GlyphsComeFromTheFontsByJisCode) {
 }
 
 TEST(FontSetTest, CodesWithoutAGlyphAreBlankAndReported) {
-    for (uint16_t jis : {0x217F, 0x2D21, 0x7F21, 0x0041, 0x3000, 0x2B40}) {
+    // 2C23h and 2B70h lie either side of the line pieces.
+    for (uint16_t jis : {0x217F, 0x2D21, 0x7F21, 0x0041, 0x3000, 0x2C23, 0x2B70}) {
         bool found = true;
         EXPECT_TRUE(blank(kanji(jis, &found))) << std::hex << jis;
         EXPECT_FALSE(found) << std::hex << jis;
     }
     EXPECT_TRUE(blank(ank(0x20)));
-    EXPECT_TRUE(blank(ank(0x00)));
+    for (uint8_t code : {0x00, 0x01, 0x10, 0x11, 0x14, 0x1B}) EXPECT_TRUE(blank(ank(code))) << int(code);
 }
 
 // The kanji ROM's narrow rows repeat the half-width set in their left halves.
@@ -80,8 +81,8 @@ TEST(FontSetTest, NarrowRowsHoldTheHalfWidthSet) {
         uint16_t jis;
         uint8_t ank;
     };
-    for (Case c : {Case{0x2941, 0x41}, Case{0x2920, 0x20}, Case{0x2A21, 0xA1}, Case{0x2A60, 0xE0},
-                   Case{0x2B35, 0x95}}) {
+    for (Case c :
+         {Case{0x2941, 0x41}, Case{0x2920, 0x20}, Case{0x2A21, 0xA1}, Case{0x2A60, 0xE0}}) {
         bool found = false;
         std::vector<uint8_t> wide = kanji(c.jis, &found);
         EXPECT_TRUE(found) << std::hex << c.jis;
@@ -118,6 +119,171 @@ TEST(FontSetTest, GraphicCharactersAreDrawnAndJoin) {
     std::vector<uint8_t> corner = ank(0x98);
     EXPECT_EQ(corner[15], 0x10);
     EXPECT_EQ(corner[7] & 0x01, 0x01);
+}
+
+// Shift-JIS 8640h-86FCh to its JIS code of rows 2Bh and 2Ch.
+uint16_t line_jis(uint16_t sjis) {
+    unsigned s2 = sjis & 0xFF;
+    if (s2 >= 0x9F) return uint16_t(0x2C00 | (s2 - 0x7E));
+    return uint16_t(0x2B00 | (s2 - (s2 >= 0x80 ? 0x20 : 0x1F)));
+}
+
+// A run of line pieces side by side as dots: strip[y][x]. Row 2Bh pieces take 8 columns
+// (the left half of their glyph), row 2Ch pieces 16.
+using Strip = std::vector<std::vector<bool>>;
+Strip strip_of(const std::vector<uint16_t>& sjis_codes) {
+    Strip strip(16);
+    for (uint16_t code : sjis_codes) {
+        uint16_t jis = line_jis(code);
+        bool found = false;
+        std::vector<uint8_t> glyph = kanji(jis, &found);
+        EXPECT_TRUE(found) << std::hex << jis;
+        int width = (jis >> 8) == 0x2C ? 16 : 8;
+        for (int y = 0; y < 16; ++y) {
+            unsigned row = unsigned(glyph[size_t(2 * y)]) << 8 | glyph[size_t(2 * y + 1)];
+            for (int x = 0; x < width; ++x) strip[size_t(y)].push_back(row & (0x8000u >> x));
+        }
+    }
+    return strip;
+}
+
+// The runs of set dots of a strip row, as [first, last] pairs.
+std::vector<std::pair<int, int>> runs(const std::vector<bool>& row) {
+    std::vector<std::pair<int, int>> out;
+    for (int x = 0; x < int(row.size()); ++x) {
+        if (!row[size_t(x)]) continue;
+        if (x == 0 || !row[size_t(x - 1)])
+            out.push_back({x, x});
+        else
+            out.back().second = x;
+    }
+    return out;
+}
+
+// The samples of the customizer's ruled-line list read as the tops of frames: nothing
+// above the middle row, the line across it (one row light, two heavy; whole, or dashed
+// with gaps between the corners), and below it only the two verticals of the corners.
+TEST(FontSetTest, RuledLineSamplesReadAsFrames) {
+    struct Case {
+        int type;
+        std::vector<uint16_t> codes;
+        int weight;
+        bool dashed;
+    };
+    auto narrow = [](uint16_t left, uint16_t line, uint16_t right) {
+        std::vector<uint16_t> v{left};
+        v.insert(v.end(), 6, line);
+        v.push_back(right);
+        return v;
+    };
+    const Case cases[] = {
+        {3, narrow(0x864F, 0x8643, 0x8653), 1, false},
+        {4, narrow(0x864F, 0x8647, 0x8653), 1, true},
+        {5, narrow(0x864F, 0x864B, 0x8653), 1, true},
+        {6, narrow(0x8652, 0x8644, 0x8656), 2, false},
+        {7, narrow(0x8652, 0x8648, 0x8656), 2, true},
+        {8, narrow(0x8652, 0x864C, 0x8656), 2, true},
+        {9, {0x86AE, 0x86A2, 0x86A2, 0x86B2}, 1, false},
+        {10, {0x86AE, 0x86A6, 0x86A6, 0x86B2}, 1, true},
+        {11, {0x86AE, 0x86AA, 0x86AA, 0x86B2}, 1, true},
+        {12, {0x86B1, 0x86A3, 0x86A3, 0x86B5}, 2, false},
+        {13, {0x86B1, 0x86A7, 0x86A7, 0x86B5}, 2, true},
+        {14, {0x86B1, 0x86AB, 0x86AB, 0x86B5}, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Strip strip = strip_of(c.codes);
+        const int cell = c.codes.size() == 8 ? 8 : 16, width = int(strip[0].size());
+        ASSERT_EQ(width, 64);  // eight columns of the text screen
+        const int left = cell / 2 - 1, right = width - cell + left;
+        for (int y = 0; y < 7; ++y) EXPECT_TRUE(runs(strip[size_t(y)]).empty()) << "row " << y;
+        for (int y = 7; y < 7 + c.weight; ++y) {
+            std::vector<std::pair<int, int>> r = runs(strip[size_t(y)]);
+            ASSERT_FALSE(r.empty()) << "row " << y;
+            EXPECT_EQ(r.front().first, left) << "row " << y;
+            EXPECT_EQ(r.back().second, right + c.weight - 1) << "row " << y;
+            EXPECT_EQ(r.size() > 1, c.dashed) << "row " << y;
+        }
+        const std::vector<std::pair<int, int>> sides = {{left, left + c.weight - 1},
+                                                        {right, right + c.weight - 1}};
+        for (int y = 7 + c.weight; y < 16; ++y) EXPECT_EQ(runs(strip[size_t(y)]), sides) << y;
+    }
+}
+
+// A rule of line pieces runs along the middle row of its cells: one row for a light line,
+// two for a heavy one, whole or broken into dashes that keep their rhythm across cells.
+TEST(FontSetTest, RulesRunOnTheMiddleRows) {
+    struct Case {
+        uint16_t sjis;
+        int weight, dashes_per_cell;
+    };
+    for (Case c : {Case{0x86A2, 1, 0}, Case{0x86A3, 2, 0}, Case{0x86A6, 1, 3}, Case{0x86AB, 2, 4},
+                   Case{0x8643, 1, 0}, Case{0x864C, 2, 4}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.sjis);
+        Strip strip = strip_of({c.sjis, c.sjis, c.sjis});
+        for (int y = 0; y < 16; ++y) {
+            bool on_line = y >= 7 && y < 7 + c.weight;
+            std::vector<std::pair<int, int>> r = runs(strip[size_t(y)]);
+            if (!on_line) {
+                EXPECT_TRUE(r.empty()) << "row " << y;
+                continue;
+            }
+            if (c.dashes_per_cell == 0) {
+                EXPECT_EQ(r, (std::vector<std::pair<int, int>>{{0, int(strip[0].size()) - 1}}));
+                continue;
+            }
+            ASSERT_EQ(int(r.size()), 3 * c.dashes_per_cell) << "row " << y;
+            for (size_t i = 0; i + 1 < r.size(); ++i) EXPECT_GE(r[i + 1].first - r[i].second, 2);
+            if (c.dashes_per_cell == 4) {  // a quarter of a cell each: all alike
+                for (const auto& d : r) EXPECT_EQ(d.second - d.first, r[0].second - r[0].first);
+            }
+        }
+    }
+}
+
+// Row 2Ch's pieces that the fonts' own ruled lines (JIS row 08h) also hold come out dot for
+// dot the same, and row 2Bh's single lines are the half-width graphic characters: the two
+// rows join the rest of the screen's lines. Every piece of row 2Bh is one column wide.
+TEST(FontSetTest, LinePiecesJoinTheFontsLines) {
+    const uint16_t row08[32] = {0x00, 0x02, 0x0C, 0x10, 0x18, 0x14, 0x1C, 0x2C, 0x24, 0x34, 0x3C,
+                                0x01, 0x03, 0x0F, 0x13, 0x1B, 0x17, 0x23, 0x33, 0x2B, 0x3B, 0x4B,
+                                0x20, 0x2F, 0x28, 0x37, 0x3F, 0x1D, 0x30, 0x25, 0x38, 0x42};
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(kanji(uint16_t(0x2C24 + row08[i])), kanji(uint16_t(0x2821 + i)))
+            << "U+25" << std::hex << row08[i];
+
+    struct Pair {
+        uint8_t ank, piece;  // graphic character, offset from U+2500
+    };
+    for (Pair p : {Pair{0x95, 0x00}, Pair{0x96, 0x02}, Pair{0x98, 0x0C}, Pair{0x99, 0x10},
+                   Pair{0x9A, 0x14}, Pair{0x9B, 0x18}, Pair{0x93, 0x1C}, Pair{0x92, 0x24},
+                   Pair{0x91, 0x2C}, Pair{0x90, 0x34}, Pair{0x8F, 0x3C}}) {
+        std::vector<uint8_t> wide = kanji(uint16_t(0x2B24 + p.piece)), left(16);
+        for (int y = 0; y < 16; ++y) left[size_t(y)] = wide[size_t(2 * y)];
+        EXPECT_EQ(left, ank(p.ank)) << std::hex << int(p.ank);
+    }
+    for (int i = 0; i < 0x4C; ++i) {
+        std::vector<uint8_t> g = kanji(uint16_t(0x2B24 + i)), left, right;
+        for (int y = 0; y < 16; ++y) {
+            left.push_back(g[size_t(2 * y)]);
+            right.push_back(g[size_t(2 * y + 1)]);
+        }
+        EXPECT_FALSE(blank(left)) << "U+25" << std::hex << i;
+        EXPECT_TRUE(blank(right)) << "U+25" << std::hex << i;
+    }
+}
+
+// The control range shows the four input-field marks and the four arrows, each its own.
+TEST(FontSetTest, ArrowsAreDistinct) {
+    const uint8_t codes[] = {0x1C, 0x1D, 0x1E, 0x1F};
+    for (uint8_t a : codes) {
+        EXPECT_FALSE(blank(ank(a))) << std::hex << int(a);
+        for (uint8_t b : codes) {
+            if (a < b) {
+                EXPECT_NE(ank(a), ank(b)) << std::hex << int(a) << " " << int(b);
+            }
+        }
+    }
 }
 
 TEST(FontSetTest, EightDotSetFollowsTheSixteenDotSet) {
