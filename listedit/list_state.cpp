@@ -1,5 +1,4 @@
 // The editor's data segment, its state and the list kinds.
-
 #include "listedit/list_editor.h"
 #include "patterns/editor_shell.h"
 #include "pc98/cpu.h"

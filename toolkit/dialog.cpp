@@ -5,7 +5,6 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/numbers.h"
-#include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
 
