@@ -5,6 +5,7 @@
 #include "screendata/image_files.h"
 #include "screendata/record_io.h"
 #include "screendata/sd_reader.h"
+#include "pc98/run_state.h"
 #include "toolkit/message_box.h"
 
 static_assert(sizeof(cfg_settings.cells) == sizeof(SdReadModel::cells));
@@ -14,6 +15,7 @@ namespace {
 
 // The scratch model: the settings keep what they hold until a file was read whole.
 SdReadModel g_model;
+PC98_RUN_STATE(g_model);
 
 // The settings' env fields by EnvKey - 1, as bytes: the packed blocks keep no alignment.
 void* env_field(int index) {

@@ -53,7 +53,6 @@ struct GlyphTest : ::testing::Test {
         pc98::video::install_kanji_rom(m, kGlyphs);
         tv_state.columns = 80;
         tv_state.rows = 25;
-        gr_call_block = GraphicsCallBlock{};
         EXPECT_EQ(gr_init(), 0);
     }
 

@@ -45,9 +45,6 @@ struct MouseTest : ::testing::Test {
     InterruptControllers& pic = *m.find<InterruptControllers>();
 
     MouseTest() {
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        ms_xor_last_show = 0;
         g_draws.clear();
     }
     // Time passing while the main flow works (its platform entries end any idle wait).
