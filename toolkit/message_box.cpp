@@ -38,9 +38,8 @@ void draw_box(int16_t n, const char* text, const char* title) {
 }
 
 // The key or click of one event as an answer: a button gives the accept key (left) or
-// the reject key (right, which wins); a key its upper-cased byte. A double-byte
-// character is read whole and answers nothing, so its trail byte is never taken for a
-// letter. 0: no answer.
+// the reject key (right, which wins); a key its upper-cased byte (a double-byte character
+// never comes here: the key reader passes over it whole). 0: no answer.
 int16_t answer_of(const EventRecord& e, const int16_t keys[2]) {
     if (e.code == kEventMouse) {
         if (e.right == -1) return keys[1];

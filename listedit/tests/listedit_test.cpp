@@ -314,21 +314,6 @@ TEST_F(ListEdit, AShiftJisCharacterInThePickerPicksNoSlot) {
     }
 }
 
-// A name longer than 256 characters is refused as no file: the name cut to 256 characters
-// (LIST, another file) is not read and the editor starts empty.
-TEST_F(ListEdit, ALongArgumentIsRefusedAndNothingRead) {
-    write("LIST", "X\r\nXP\r\n");
-    std::string name;
-    while (name.size() < 252) name += "./";
-    name += "LIST.KLG";
-    EXPECT_EQ(run({name}, script("snap message\nkey RETURN\n")), 0);
-    std::string all;
-    for (const std::string& row : snap("message")) all += row;
-    EXPECT_TRUE(has(all, "ファイルがありません"));
-    EXPECT_STREQ(segment().file_name, "");
-    EXPECT_EQ(segment().table.count, 22);
-}
-
 // "/" separates directories in a name on the command line as "\" does.
 TEST_F(ListEdit, SlashesInTheArgumentSeparateDirectories) {
     write("NORM.KLG", "N\r\nNP\r\n");

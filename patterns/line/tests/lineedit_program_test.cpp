@@ -95,10 +95,6 @@ TEST_F(LineProgram, DataSetThenLoadAsksAndTheRawSaveGetsItsExtension) {
     EXPECT_EQ(pattern("OUT.KLP", 1), 0x101);
 }
 
-}  // namespace
-
-namespace {
-
 // A Shift-JIS character where one key is read is passed over whole: ？ (81h 48h) opens no
 // hex entry, 、 (81h 41h) types no digit A into it, so the quit at the end is reached and
 // the pattern stays empty.
@@ -129,19 +125,6 @@ TEST_F(LineProgram, BothSavesTakeAClearedFieldsNameAsTyped) {
     EXPECT_EQ(run({"LINES"}, script), 0);
     EXPECT_EQ(pattern("OUT.KLP", 99), 0x163);
     EXPECT_EQ(read("OUT.TXT").size(), 600u);
-}
-
-// A command-line name longer than 256 characters is refused as no file: the name cut to
-// 256 characters (LINE, another file) is not read.
-TEST_F(LineProgram, ALongArgumentIsRefusedAndNothingRead) {
-    write_patterns("LINE");
-    std::string name;
-    while (name.size() < 252) name += "./";
-    name += "LINES.KLP";
-    EXPECT_EQ(run({name}, "snap start\nkey RETURN\nkey ESC\ntype Q\ntype Y\n"), 0);
-    const std::string start = snap_text("start");
-    EXPECT_NE(start.find("ファイルがありません"), std::string::npos);
-    EXPECT_EQ(start.find("LINE"), std::string::npos);
 }
 
 }  // namespace

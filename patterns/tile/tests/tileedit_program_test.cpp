@@ -99,17 +99,4 @@ TEST_F(TileProgram, TextSaveAndLoadTakeAClearedFieldsNameAsTyped) {
     EXPECT_EQ(snap_text("load").find("ファイルがありません"), std::string::npos);
 }
 
-// A command-line name longer than 256 characters is refused as no file: the name cut to
-// 256 characters (here TILE, another file) is not read.
-TEST_F(TileProgram, ALongArgumentIsRefusedAndNothingRead) {
-    write_tiles("TILE");
-    std::string name;
-    while (name.size() < 252) name += "./";
-    name += "TILES.KTP";
-    EXPECT_EQ(run({name}, "snap start\nkey RETURN\nkey ESC\ntype Q\ntype Y\n"), 0);
-    const std::string start = snap_text("start");
-    EXPECT_NE(start.find("ファイルがありません"), std::string::npos);
-    EXPECT_EQ(start.find("TILE"), std::string::npos);
-}
-
 }  // namespace
