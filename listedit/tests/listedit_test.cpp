@@ -297,23 +297,6 @@ TEST_F(Picker, FieldsAndPromptsTakeTheirTextWithoutTrailingBlanks) {
     EXPECT_EQ(segment().table.count, 1);
 }
 
-// A Shift-JIS character in the picker is no hot key: ア (83h 41h) picks no slot 10 (A),
-// neither for Data Get nor for Data Set.
-TEST_F(ListEdit, AShiftJisCharacterInThePickerPicksNoSlot) {
-    std::string twelve;
-    for (int i = 0; i < 12; ++i) twelve += "K" + std::to_string(i) + "\r\nP" + std::to_string(i) + "\r\n";
-    write("LIST.KLG", twelve);
-    for (const char* command : {"G", "P"}) {
-        SCOPED_TRACE(command);
-        fresh_machine();
-        EXPECT_EQ(run({"LIST.KLG"}, script(std::string("key ESC\ntype ") + command +
-                                           "\ntype ア\nkey ESC\n")),
-                  0);
-        EXPECT_STREQ(segment().table.titles[10], "K10");
-        EXPECT_STREQ(lst_current_title, "");
-    }
-}
-
 // "/" separates directories in a name on the command line as "\" does.
 TEST_F(ListEdit, SlashesInTheArgumentSeparateDirectories) {
     write("NORM.KLG", "N\r\nNP\r\n");

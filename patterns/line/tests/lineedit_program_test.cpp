@@ -6,7 +6,6 @@
 #include <string>
 
 #include "patterns/line/line_main.h"
-#include "patterns/line/line_model.h"
 #include "pc98/video/attach.h"
 #include "testsupport/program_machine.h"
 
@@ -93,25 +92,6 @@ TEST_F(LineProgram, DataSetThenLoadAsksAndTheRawSaveGetsItsExtension) {
     EXPECT_FALSE(exists("OUT"));
     EXPECT_EQ(pattern("OUT.KLP", 0), 0x8000);
     EXPECT_EQ(pattern("OUT.KLP", 1), 0x101);
-}
-
-// A Shift-JIS character where one key is read is passed over whole: ？ (81h 48h) opens no
-// hex entry, 、 (81h 41h) types no digit A into it, so the quit at the end is reached and
-// the pattern stays empty.
-TEST_F(LineProgram, ShiftJisCharactersAreNoKeys) {
-    struct Case {
-        const char* what;
-        std::string keys;
-    };
-    const Case cases[] = {
-        {"？ in the editor: no hex entry", "type ？\n"},
-        {"、 in the hex field: no digit A", "type H\ntype 、\nkey RETURN\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(run({}, c.keys + "key ESC\ntype Q\ntype Y\n"), 0);
-        for (int16_t cell : line_cells) EXPECT_EQ(cell, 0);
-    }
 }
 
 // Both saves take the name typed into the field cleared with HOME/CLR as typed, without

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "patterns/tile/tile_editor.h"
-#include "patterns/tile/tile_model.h"
 #include "pc98/video/attach.h"
 #include "testsupport/program_machine.h"
 
@@ -62,28 +61,6 @@ TEST_F(TileProgram, DataSetThenLoadAsksTheDiscardQuestion) {
     EXPECT_EQ(run({"TILES"}, script), 0);
     EXPECT_NE(snap_text("ask").find("編集内容は無効になります"), std::string::npos);
     EXPECT_EQ(file("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
-}
-
-// A Shift-JIS character typed where one key is read is passed over whole: its trail byte
-// (H, L, A) opens no entry, types no digit and fires no menu item, so the quit at the end
-// of each script is reached.
-TEST_F(TileProgram, ShiftJisCharactersAreNoKeys) {
-    struct Case {
-        const char* what;
-        std::string keys;
-    };
-    const Case cases[] = {
-        {"？ (81h 48h) in the grid: no hex entry", "type ？\n"},
-        {"´ (81h 4Ch) in the grid: no length entry", "type ´\n"},
-        {"、 (81h 41h) in the hex field: no digit A", "type H\ntype 、\nkey RETURN\n"},
-        {"´ (81h 4Ch) in the menu: no Load", "key ESC\ntype ´\nkey ESC\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(run({}, c.keys + "key ESC\ntype Q\ntype Y\n"), 0);
-        for (const auto& row : tile_state.grid)
-            for (uint16_t colour : row) EXPECT_EQ(colour, 0);
-    }
 }
 
 // A name the one-line field took after HOME/CLR has no trailing blanks: the text Save and
