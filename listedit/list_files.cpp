@@ -36,7 +36,7 @@ bool read_line(char* buf, int max, pc98::crt::FILE* f) {
         if (n < max) buf[n++] = char(c);
     buf[n] = '\0';
     if (n > 0 && sj_byte_class(buf, int16_t(n - 1)) == 1) buf[n - 1] = '\0';
-    lst_trim_blanks(buf);
+    fld_trim_blanks(buf);
     return true;
 }
 
