@@ -89,7 +89,7 @@ def convert_vs_cp(build, sets):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    builds = sys.argv[1:]
+    builds = [os.path.abspath(b) for b in sys.argv[1:]]
     have_x = shutil.which("xvfb-run") is not None
     figures = {b: {} for b in builds}
     sets = tempfile.mkdtemp(prefix="compare.")
@@ -126,8 +126,9 @@ def main():
             ["%.2f" % figures[b]["start"].get(t, (float("nan"),))[0] for b in builds], "< 10")
     if have_x:
         for t in TOOLS:
-            row("window start, wall ms / peak MiB: " + t,
-                ["%.0f / %.1f" % (figures[b]["window"][t][1], figures[b]["window"][t][2])
+            row("window start, wall ms / CPU ms / peak MiB: " + t,
+                ["%.0f / %.0f / %.1f" % (figures[b]["window"][t][1], figures[b]["window"][t][0],
+                                         figures[b]["window"][t][2])
                  if t in figures[b]["window"] else "-" for b in builds], "< 150 / < 40")
     for b in builds:
         s = figures[b]["files"]
