@@ -1,0 +1,72 @@
+// tileedit's text tile file, read in both colour modes (three and four planes). A failed
+// read leaves the caller's set alone; an accepted file saved as text reads back the same
+// in the mode it was read in; both modes find the same records (the same bytes, the same
+// empty slots); the editor that loaded the file through its menu shows every tile and
+// ends only when the user quits.
+#include "fuzz/pattern_files.h"
+#include "patterns/tile/tile_editor.h"
+#include "patterns/tile/tile_files.h"
+#include "patterns/tile/tile_model.h"
+
+namespace {
+
+void make_seeds() {
+    fuzz::Rig rig;
+    PatternSet set{};
+    tile_write_text("EMPTY.TXT", set.tile_lengths, set.tiles);
+    for (int k = 0; k < kPatternCount; ++k) {
+        set.tile_lengths[k] = int16_t(k % 33);
+        for (int i = 0; i < kTileBytes; ++i) set.tiles[k][i] = uint8_t(k * 7 + i);
+    }
+    tile_write_text("RAMP.TXT", set.tile_lengths, set.tiles);
+}
+
+// The file read with the editor in `planes` planes: the read's result, the set in `set`.
+int read_in(fuzz::Rig& rig, int16_t planes, const char* name, PatternSet& set) {
+    tile_state.planes = planes;
+    return fuzz::read_answered(rig, [&] { return tile_read_text(name, set.tile_lengths, set.tiles); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::make_seeds_on_request(make_seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::reset_drive();
+    fuzz::put_file("IN.TXT", data, size);
+    {
+        fuzz::Rig rig;
+        PatternSet before;
+        fuzz::mark_set(before);
+        PatternSet read[2] = {before, before};
+        for (int mode = 0; mode < 2; ++mode) {
+            const int16_t planes = int16_t(3 + mode);
+            const std::string in_mode = " with " + std::to_string(planes) + " planes";
+            if (read_in(rig, planes, "IN.TXT", read[mode]) != 0) {
+                fuzz::note_partial_read(&before, &read[mode], sizeof before,
+                                        "a failed text tile read changed the set" + in_mode);
+                return 0;
+            }
+            PatternSet& set = read[mode];
+            fuzz::require(tile_write_text("OUT.TXT", set.tile_lengths, set.tiles) == 0,
+                          "the text tile file is written");
+            PatternSet back = before;
+            fuzz::require(read_in(rig, planes, "OUT.TXT", back) == 0, "the saved text tile file reads" + in_mode);
+            fuzz::require_same(set.tile_lengths, back.tile_lengths, sizeof set.tile_lengths,
+                               "text tile lengths read back" + in_mode);
+            fuzz::require_same(set.tiles, back.tiles, sizeof set.tiles, "text tiles read back" + in_mode);
+        }
+        fuzz::require_same(read[0].tiles, read[1].tiles, sizeof read[0].tiles,
+                           "the tiles read in the two colour modes");
+        for (int k = 0; k < kPatternCount; ++k)
+            fuzz::require((read[0].tile_lengths[k] == 0) == (read[1].tile_lengths[k] == 0),
+                          "slot " + std::to_string(k) + " empty in one colour mode only");
+    }
+    fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main, fuzz::attach_video}, {},
+                                             fuzz::text_load_script("IN.TXT") + fuzz::kDataGetThenQuit),
+                           "tileedit on the text file");
+    return 0;
+}

@@ -1,0 +1,93 @@
+// What every fuzz target stands on: a host directory of the process's own as drive A:
+// (also the current directory), emptied before each input; a machine set up as the
+// tests set theirs up, either with the graphics, the mouse and the layers started for a
+// routine called on its own, or bare for a whole program run through the runner; and the
+// one way a target reports a broken invariant (a message, then abort, which libFuzzer
+// keeps as a finding).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc98/machine.h"
+#include "pc98/runner.h"
+#include "pc98/script.h"
+
+namespace fuzz {
+
+// The input's bytes as one value.
+using Bytes = std::vector<uint8_t>;
+
+// A broken invariant: `what` on standard error, then abort.
+[[noreturn]] void fail(const std::string& what);
+inline void require(bool holds, const std::string& what) {
+    if (!holds) fail(what);
+}
+// The two byte ranges are equal, else a finding naming `what` and the first difference.
+void require_same(const void* before, const void* after, size_t size, const std::string& what);
+
+// Drive A:'s host directory; reset_drive empties it.
+const std::string& drive_root();
+void reset_drive();
+void put_file(const std::string& name, const uint8_t* data, size_t size);
+Bytes get_file(const std::string& name);
+// The names in drive A:'s directory, sorted.
+std::vector<std::string> drive_entries();
+
+// A machine on drive A: with the console quiet and the trace off.
+pc98::MachineConfig drive_config();
+
+// A routine's machine: the graphics package and the bus mouse installed, the text layer,
+// the graphics layer and the mouse driver started, the suite's key table in force. A
+// message box the routine shows is answered by the script given to run().
+class Rig {
+public:
+    Rig();
+    ~Rig();
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    // Runs fn with the script's steps as the user's input; no result when the steps ran
+    // out while fn still waited (or fn ended the program).
+    std::optional<int> run(const std::string& script, const std::function<int()>& fn);
+    pc98::Machine& machine() { return *m_; }
+
+private:
+    std::unique_ptr<pc98::Machine> m_;
+    std::unique_ptr<pc98::MachineScope> scope_;
+    std::unique_ptr<pc98::ScriptInput> input_;
+};
+
+// The video side of a program run: the graphics package and the bus mouse, without the
+// fonts and the window (a pc98::VideoAttach).
+void attach_video(pc98::Machine& m, pc98::VideoHooks& hooks);
+
+// A whole program on a fresh machine on drive A:, as the program tests run it: its exit
+// status (the runner's 3 when the script ran out, 4 after a fault).
+int run_program(const pc98::ProgramSpec& spec, std::vector<std::string> args,
+                const std::string& script);
+
+// A program run that the user ended: the script's last steps answered the quit question,
+// so any other status was caused by the file.
+void require_user_end(int status, const std::string& what);
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+// When the environment names a directory in KAVRO_FUZZ_SEEDS, the target's seed maker
+// writes its files on drive A: (with the suite's own writers) and they are copied there;
+// the process then ends. Called from LLVMFuzzerInitialize.
+void make_seeds_on_request(void (*make)());
+
+// A reader that fails part-way still leaves what it read before the failure. Such a
+// target notes the difference on standard error, once, instead of ending the run: the
+// check turns into a requirement once that reader loads whole.
+void note_partial_read(const void* before, const void* after, size_t size, const std::string& what);
+
+}  // namespace fuzz
