@@ -41,8 +41,9 @@ void terminate_strings(SettingsImage& s) {
 
 // The temporary file beside name: the same name with the extension $$$.
 void temporary_name(const char* name, char* temp) {
-    std::memcpy(temp, name, kCfgPathSize);
-    temp[kCfgPathSize - 1] = '\0';
+    const size_t n = strnlen(name, kCfgPathSize - 1);
+    std::memcpy(temp, name, n);
+    temp[n] = '\0';
     path_set_extension(temp, "$$$", kNameMax);
 }
 

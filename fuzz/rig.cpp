@@ -149,7 +149,8 @@ int run_program(const pc98::ProgramSpec& spec, std::vector<std::string> args,
                 const std::string& script) {
     pc98::Machine m(drive_config());
     reset_layer_state();
-    return pc98::run_in_machine(m, spec, std::move(args), script);
+    const char* dumps = std::getenv("KAVRO_FUZZ_DUMP");
+    return pc98::run_in_machine(m, spec, std::move(args), script, dumps ? dumps : "");
 }
 
 void require_user_end(int status, const std::string& what) {

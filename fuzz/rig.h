@@ -68,7 +68,9 @@ private:
 void attach_video(pc98::Machine& m, pc98::VideoHooks& hooks);
 
 // A whole program on a fresh machine on drive A:, as the program tests run it: its exit
-// status (the runner's 3 when the script ran out, 4 after a fault).
+// status (the runner's 3 when the script ran out, 4 after a fault). With KAVRO_FUZZ_DUMP
+// set to a prefix, its snap steps and its end leave text dumps there (to see what a
+// target's script does).
 int run_program(const pc98::ProgramSpec& spec, std::vector<std::string> args,
                 const std::string& script);
 
