@@ -1,0 +1,69 @@
+// The headless runner's script parser. A parse that fails names a line of the script and
+// keeps no step; a parse that succeeds gives steps in line order with their values in
+// range. The runner refuses a script it cannot parse with status 2 before the program
+// starts; a script it takes drives the customizer to its end by the user (status 0), or
+// to the end of the steps (3), never to a fault.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "customizer/customizer_main.h"
+#include "fuzz/rig.h"
+
+namespace {
+
+const char* const kSeeds[][2] = {
+    {"MENU.SCR", "# the menu, a screen and quit\nsnap menu\nkey DOWN\nkey RETURN\nkey ESC\nkey ESC\ntype Y\n"},
+    {"MOUSE.SCR", "move 284 248\nwait 8\nclick left\npress right\nrelease right\nwait 1\nclick right\nclick left\n"},
+    {"KEYS.SCR", "hold shift\nkey F3\nrelease shift\nkey ctrl+K\nkey grph+A\nkey shift+RETURN\ntype 表示 X\r\nkey ESC\n"},
+};
+
+void make_seeds() {
+    for (const auto& seed : kSeeds)
+        fuzz::put_file(seed[0], reinterpret_cast<const uint8_t*>(seed[1]), std::string_view(seed[1]).size());
+}
+
+// Longer waits only let virtual time pass for the ticks they ask for.
+constexpr uint64_t kLongestWait = 1000;
+
+void require_steps_in_range(const pc98::ScriptParse& parse, int lines) {
+    using K = pc98::ScriptStep::Kind;
+    int last = 0;
+    for (const pc98::ScriptStep& s : parse.steps) {
+        fuzz::require(s.line > last && s.line <= lines, "steps come one a line, in the script's order");
+        last = s.line;
+        if (s.kind == K::ButtonDown || s.kind == K::ButtonUp || s.kind == K::Click)
+            fuzz::require(s.button == 0 || s.button == 1, "a button is left or right");
+        if (s.kind == K::Snap)
+            fuzz::require(!s.text.empty() && std::all_of(s.text.begin(), s.text.end(), [](char c) {
+                              return std::isalnum(uint8_t(c)) || c == '-' || c == '_' || c == '.';
+                          }),
+                          "a snapshot's name is letters, digits, '-', '_' and '.'");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::make_seeds_on_request(make_seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const int lines = int(std::count(text.begin(), text.end(), '\n')) + 1;
+    const pc98::ScriptParse parse = pc98::parse_script(text);
+    if (!parse.ok()) {
+        fuzz::require(parse.steps.empty() && !parse.error.empty(), "a refused script keeps no step and says why");
+        fuzz::require(parse.error_line >= 1 && parse.error_line <= lines, "a refused script names one of its lines");
+    } else {
+        require_steps_in_range(parse, lines);
+        for (const pc98::ScriptStep& s : parse.steps)
+            if (s.kind == pc98::ScriptStep::Kind::Wait && s.ticks > kLongestWait) return 0;
+    }
+    fuzz::reset_drive();
+    const int status = fuzz::run_program({"CUSTOMIZ", cus_main, fuzz::attach_video}, {}, text);
+    if (!parse.ok()) fuzz::require(status == pc98::kExitBadScript, "a refused script ends with status 2");
+    else fuzz::require(status == 0 || status == pc98::kExitNoInput, "the script's run ended with status " + std::to_string(status));
+    return 0;
+}
