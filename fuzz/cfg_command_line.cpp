@@ -2,14 +2,9 @@
 #include "customizer/command_line.h"
 #include "fuzz/settings_target.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(fuzz::make_settings_seeds);
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.CFG", data, size);
+void check(const uint8_t*, size_t size) {
     {
         fuzz::Rig rig;
         fuzz::default_settings();
@@ -22,11 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             SettingsImage expected = before;
             std::memcpy(expected.path, cfg_settings.path, sizeof expected.path);
             fuzz::require_same(&expected, &cfg_settings, sizeof expected, "a failed load changed the settings");
-            return 0;
+            return;
         }
         fuzz::require_settings_read_back();
     }
     fuzz::require_user_end(fuzz::run_customizer({"IN"}, fuzz::settings_walk()),
                            "the customizer on the settings file");
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.CFG", fuzz::make_settings_seeds, check};

@@ -7,16 +7,7 @@ namespace {
 // The load item's name prompt emptied and given the input's name.
 const std::string kNameTyped = "key ctrl+K\nkey ctrl+U\ntype IN\nkey RETURN\n";
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(fuzz::make_settings_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.CFG", data, size);
+void check(const uint8_t*, size_t size) {
     const bool whole = size >= size_t(kCfgFileSize);
     {
         fuzz::Rig rig;
@@ -32,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             SettingsImage expected = before;
             std::memcpy(expected.path, cfg_settings.path, sizeof expected.path);
             fuzz::require_same(&expected, &cfg_settings, sizeof expected, "a failed load changed the settings");
-            return 0;
+            return;
         }
         fuzz::require_settings_read_back();
     }
@@ -40,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string load = "key UP\nkey UP\nkey UP\nkey RETURN\n" + kNameTyped + "key DOWN\nkey DOWN\nkey DOWN\n";
     fuzz::require_user_end(fuzz::run_customizer({}, load + fuzz::settings_walk()),
                            "the customizer after loading the settings file");
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.CFG", fuzz::make_settings_seeds, check};

@@ -91,15 +91,7 @@ void check_created(pc98::DosFileSystem& files, const std::string& name, const st
     fuzz::require(listed, "the file created as '" + name + "' is listed under a name that opens it");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
+void check(const uint8_t* data, size_t size) {
     fs::create_directories(drive_a() + "/WORK/SUB");
     pc98::MachineConfig cfg = fuzz::drive_config();
     cfg.drive_roots[0] = drive_a();
@@ -117,5 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(inside_drive(host), "'" + name + "' resolves to '" + host + "' outside its drive");
     if (!full.empty()) check_created(files, name, full);
     fuzz::require(fuzz::drive_entries() == std::vector<std::string>{"A"}, "a file was made outside the drive");
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {nullptr, make_seeds, check};

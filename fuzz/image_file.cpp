@@ -40,19 +40,13 @@ void check_plane(const SdImagePlane& plane, const uint8_t* data, size_t size) {
     fuzz::require_same(read.data(), memory, plane.size, what + " reads back");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.IMG", data, size);
+void check(const uint8_t* data, size_t size) {
     fuzz::Rig rig;
     sd_report = nullptr;
     check_plane(sd_text_planes[1], data, size);
     check_plane(sd_graphic_planes[3], data, size);
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.IMG", make_seeds, check};

@@ -3,13 +3,9 @@
 
 namespace {
 const fuzz::LineFileForm raw = {"raw", "IN.KLP", line_read_raw, line_write_raw, {"IN"}, ""};
-}
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request([] { fuzz::make_line_seeds(raw); });
-    return 0;
-}
+void check(const uint8_t*, size_t) { fuzz::fuzz_line_file(raw); }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz::fuzz_line_file(raw, data, size);
-}
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.KLP", [] { fuzz::make_line_seeds(raw); }, check};

@@ -7,37 +7,18 @@
 
 namespace {
 
-void make_seeds() {
-    fuzz::Rig rig;
-    PatternSet set{};
-    tile_write_raw("EMPTY.KTP", set.tile_lengths, set.tiles);
-    for (int k = 0; k < kPatternCount; ++k) {
-        set.tile_lengths[k] = int16_t(k % 33);
-        for (int i = 0; i < kTileBytes; ++i) set.tiles[k][i] = uint8_t(k * 7 + i);
-    }
-    tile_write_raw("RAMP.KTP", set.tile_lengths, set.tiles);
-}
+void make_seeds() { fuzz::make_tile_seeds(tile_write_raw, "KTP"); }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.KTP", data, size);
-    int result;
+void check(const uint8_t*, size_t) {
     {
         fuzz::Rig rig;
         PatternSet set, before;
         fuzz::mark_set(set);
         before = set;
-        result = fuzz::read_answered(rig, [&] { return tile_read_raw("IN.KTP", set.tile_lengths, set.tiles); });
+        const int result = fuzz::read_answered(rig, [&] { return tile_read_raw("IN.KTP", set.tile_lengths, set.tiles); });
         if (result != 0) {
             fuzz::note_partial_read(&before, &set, sizeof set, "a failed raw tile read changed the set");
-            return 0;
+            return;
         }
         PatternSet back = before;
         fuzz::require(tile_write_raw("OUT.KTP", set.tile_lengths, set.tiles) == 0, "the raw tile file is written");
@@ -49,5 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main, fuzz::attach_video}, {"IN"},
                                              fuzz::kDataGetThenQuit),
                            "tileedit on the raw file");
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.KTP", make_seeds, check};

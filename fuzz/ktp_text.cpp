@@ -10,16 +10,7 @@
 
 namespace {
 
-void make_seeds() {
-    fuzz::Rig rig;
-    PatternSet set{};
-    tile_write_text("EMPTY.TXT", set.tile_lengths, set.tiles);
-    for (int k = 0; k < kPatternCount; ++k) {
-        set.tile_lengths[k] = int16_t(k % 33);
-        for (int i = 0; i < kTileBytes; ++i) set.tiles[k][i] = uint8_t(k * 7 + i);
-    }
-    tile_write_text("RAMP.TXT", set.tile_lengths, set.tiles);
-}
+void make_seeds() { fuzz::make_tile_seeds(tile_write_text, "TXT"); }
 
 // The file read with the editor in `planes` planes: the read's result, the set in `set`.
 int read_in(fuzz::Rig& rig, int16_t planes, const char* name, PatternSet& set) {
@@ -27,16 +18,7 @@ int read_in(fuzz::Rig& rig, int16_t planes, const char* name, PatternSet& set) {
     return fuzz::read_answered(rig, [&] { return tile_read_text(name, set.tile_lengths, set.tiles); });
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.TXT", data, size);
+void check(const uint8_t*, size_t) {
     {
         fuzz::Rig rig;
         PatternSet before;
@@ -48,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (read_in(rig, planes, "IN.TXT", read[mode]) != 0) {
                 fuzz::note_partial_read(&before, &read[mode], sizeof before,
                                         "a failed text tile read changed the set" + in_mode);
-                return 0;
+                return;
             }
             PatternSet& set = read[mode];
             fuzz::require(tile_write_text("OUT.TXT", set.tile_lengths, set.tiles) == 0,
@@ -68,5 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main, fuzz::attach_video}, {},
                                              fuzz::text_load_script("IN.TXT") + fuzz::kDataGetThenQuit),
                            "tileedit on the text file");
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.TXT", make_seeds, check};

@@ -38,10 +38,9 @@ inline void make_line_seeds(const LineFileForm& form) {
     form.write("MIXED.KLP");
 }
 
-inline int fuzz_line_file(const LineFileForm& form, const uint8_t* data, size_t size) {
+// The input is on drive A: as form.in.
+inline void fuzz_line_file(const LineFileForm& form) {
     const std::string what = std::string(form.name) + " line file";
-    reset_drive();
-    put_file(form.in, data, size);
     {
         Rig rig;
         fill_store_lines(0x3C5A);
@@ -49,7 +48,7 @@ inline int fuzz_line_file(const LineFileForm& form, const uint8_t* data, size_t 
         std::memcpy(before, store_lines(), kLineBytes);
         if (read_answered(rig, [&] { return form.read(form.in); }) != 0) {
             note_partial_read(before, store_lines(), kLineBytes, "a failed read of the " + what + " changed the patterns");
-            return 0;
+            return;
         }
         std::memcpy(read, store_lines(), kLineBytes);
         require(form.write("OUT.KLP") == 0, "the " + what + " is written");
@@ -59,7 +58,6 @@ inline int fuzz_line_file(const LineFileForm& form, const uint8_t* data, size_t 
     }
     require_user_end(run_program({"LINEEDIT", line_main, attach_video}, form.args, form.load_script + kDataGetThenQuit),
                      "lineedit on the " + what);
-    return 0;
 }
 
 }  // namespace fuzz

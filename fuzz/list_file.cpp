@@ -48,16 +48,7 @@ void read_into(ListTable& t, const char* name) {
     fuzz::require(lst_read_entries(name, &t.count, t.titles, t.programs) == 0, std::string("the list ") + name + " reads");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.KLG", data, size);
+void check(const uint8_t*, size_t) {
     {
         fuzz::Rig rig;
         ListTable& t = lst_segment().table;
@@ -76,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require_user_end(fuzz::run_program({"LISTEDIT", lst_main, fuzz::attach_video}, {"IN.KLG"},
                                              "key ESC\ntype G\nkey ESC\nkey ESC\ntype Q\ntype Y\n"),
                            "listedit on the list");
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.KLG", make_seeds, check};

@@ -60,16 +60,8 @@ void require_screen_file() {
     sd_free_objects(model.objects);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3) return 0;
-    fuzz::reset_drive();
+void check(const uint8_t* data, size_t size) {
+    if (size < 3) return;
     const size_t header = std::min<size_t>(data[0], size - 3);
     const size_t cells = std::min<size_t>(data[1] | data[2] << 8, size - 3 - header);
     const uint8_t* at = data + 3;
@@ -85,9 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (status == 1) {
         const fuzz::Bytes dest = fuzz::get_file("OUT.KVR");
         fuzz::require(std::string(dest.begin(), dest.end()) == kOldDest, "a failed conversion changed the destination");
-        return 0;
+        return;
     }
     fuzz::Rig rig;  // the reader's machine
     require_screen_file();
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {nullptr, make_seeds, check};

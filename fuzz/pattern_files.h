@@ -17,6 +17,20 @@ inline void mark_set(PatternSet& set) {
     for (size_t i = 0; i < sizeof set; ++i) bytes[i] = uint8_t(0xA5 ^ i);
 }
 
+// Tile seeds in one form: an empty set as EMPTY.ext, and as RAMP.ext one whose tile k has
+// length k % 33 and bytes counting up from 7 k.
+inline void make_tile_seeds(int16_t (*write)(const char*, const int16_t*, const uint8_t (*)[kTileBytes]),
+                            const std::string& ext) {
+    Rig rig;
+    PatternSet set{};
+    write(("EMPTY." + ext).c_str(), set.tile_lengths, set.tiles);
+    for (int k = 0; k < kPatternCount; ++k) {
+        set.tile_lengths[k] = int16_t(k % 33);
+        for (int i = 0; i < kTileBytes; ++i) set.tiles[k][i] = uint8_t(k * 7 + i);
+    }
+    write(("RAMP." + ext).c_str(), set.tile_lengths, set.tiles);
+}
+
 // A read that shows a message on failure: its result (1 for a failure, whose message the
 // script's one key answered).
 inline int read_answered(Rig& rig, const std::function<int()>& read) {

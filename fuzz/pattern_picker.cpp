@@ -43,15 +43,7 @@ int16_t choose(PatternSet& set, PathBlock& paths, bool tiles, int16_t mode) {
     return result;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
+void check(const uint8_t* data, size_t size) {
     fuzz::put_file("IN.KLP", data, size);
     fuzz::put_file("IN.KTP", data, size);
     for (const Kind kind : {Kind{"KLP", false}, Kind{"KTP", true}}) {
@@ -87,5 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int16_t current = kind.tiles ? set.current_tile : set.current_line;
         fuzz::require(current >= 0 && current < kPatternCount, what + ": the chosen number is 0-99");
     }
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {nullptr, make_seeds, check};

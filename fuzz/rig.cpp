@@ -162,6 +162,8 @@ void require_user_end(int status, const std::string& what) {
 
 namespace fuzz {
 
+namespace {
+
 void make_seeds_on_request(void (*make)()) {
     const char* into = std::getenv("KAVRO_FUZZ_SEEDS");
     if (!into || !*into) return;
@@ -174,6 +176,8 @@ void make_seeds_on_request(void (*make)()) {
     std::exit(0);
 }
 
+}  // namespace
+
 void note_partial_read(const void* before, const void* after, size_t size, const std::string& what) {
     static bool noted = false;
     if (noted || std::memcmp(before, after, size) == 0) return;
@@ -183,3 +187,15 @@ void note_partial_read(const void* before, const void* after, size_t size, const
 }
 
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::make_seeds_on_request(fuzz::target.make_seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::reset_drive();
+    if (fuzz::target.input_name) fuzz::put_file(fuzz::target.input_name, data, size);
+    fuzz::target.check(data, size);
+    return 0;
+}

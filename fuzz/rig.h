@@ -82,10 +82,17 @@ void require_user_end(int status, const std::string& what);
 
 namespace fuzz {
 
-// When the environment names a directory in KAVRO_FUZZ_SEEDS, the target's seed maker
-// writes its files on drive A: (with the suite's own writers) and they are copied there;
-// the process then ends. Called from LLVMFuzzerInitialize.
-void make_seeds_on_request(void (*make)());
+// One fuzz target: the name its input is put under on an emptied drive A: (none: the
+// check puts its own files there), the maker of its seeds, which writes them on drive A:
+// with the suite's own writers, and the check of one input. Each target defines it;
+// rig.cpp holds libFuzzer's entry points, which run it. With KAVRO_FUZZ_SEEDS naming a
+// directory, the target's process writes its seeds there and ends.
+struct Target {
+    const char* input_name;
+    void (*make_seeds)();
+    void (*check)(const uint8_t* data, size_t size);
+};
+extern const Target target;
 
 // A reader that fails part-way still leaves what it read before the failure. Such a
 // target notes the difference on standard error, once, instead of ending the run: the

@@ -109,16 +109,7 @@ void require_model_read_back(const SdReadModel& first) {
     sd_free_objects(back.objects);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::reset_drive();
-    fuzz::put_file("IN.KVR", data, size);
+void check(const uint8_t*, size_t) {
     fuzz::Rig rig;
 
     sd_report = nullptr;
@@ -139,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(read.has_value(), "the read waited for more than its messages");
     if (*read != 0) {
         fuzz::require_same(&before, &cfg_settings, sizeof before, "a failed read changed the settings");
-        return 0;
+        return;
     }
     cfg_update_derived();
     const auto drawn = rig.run(keys, [] {
@@ -149,5 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     fuzz::require(drawn.has_value(), "the preview waited for more than the image files' messages");
     sd_free_objects(cfg_settings.objects);
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {"IN.KVR", make_seeds, check};

@@ -42,14 +42,7 @@ void require_steps_in_range(const pc98::ScriptParse& parse, int lines) {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::make_seeds_on_request(make_seeds);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void check(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const int lines = int(std::count(text.begin(), text.end(), '\n')) + 1;
     const pc98::ScriptParse parse = pc98::parse_script(text);
@@ -59,11 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         require_steps_in_range(parse, lines);
         for (const pc98::ScriptStep& s : parse.steps)
-            if (s.kind == pc98::ScriptStep::Kind::Wait && s.ticks > kLongestWait) return 0;
+            if (s.kind == pc98::ScriptStep::Kind::Wait && s.ticks > kLongestWait) return;
     }
-    fuzz::reset_drive();
     const int status = fuzz::run_program({"CUSTOMIZ", cus_main, fuzz::attach_video}, {}, text);
     if (!parse.ok()) fuzz::require(status == pc98::kExitBadScript, "a refused script ends with status 2");
     else fuzz::require(status == 0 || status == pc98::kExitNoInput, "the script's run ended with status " + std::to_string(status));
-    return 0;
 }
+
+}  // namespace
+
+const fuzz::Target fuzz::target = {nullptr, make_seeds, check};
