@@ -14,16 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kSeeds[][2] = {
-    {"PLAIN.NAM", "A:\\WORK\\FILE.TXT"},
-    {"DOTS.NAM", "..\\..\\.\\SUB/./NAME.EXT"},
-    {"LONG.NAM", "abcdefghij.text"},
-    {"SJIS.NAM", "\x95\x5c\\\x93\xfa\x96\x7b.TXT"},
-};
-
 void make_seeds() {
-    for (const auto& seed : kSeeds)
-        fuzz::put_file(seed[0], reinterpret_cast<const uint8_t*>(seed[1]), std::string_view(seed[1]).size());
+    fuzz::put_texts({
+        {"PLAIN.NAM", "A:\\WORK\\FILE.TXT"},
+        {"DOTS.NAM", "..\\..\\.\\SUB/./NAME.EXT"},
+        {"LONG.NAM", "abcdefghij.text"},
+        {"SJIS.NAM", "\x95\x5c\\\x93\xfa\x96\x7b.TXT"},
+    });
 }
 
 const std::string kData = "DATA";

@@ -26,16 +26,12 @@ std::string input_of(const cnv_test::OldSet& s) {
     return std::string(1, char(header.size())) + char(cells & 0xFF) + char(cells >> 8) + header + s.cells + s.objects;
 }
 
-void put_text(const std::string& name, const std::string& bytes) {
-    fuzz::put_file(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
 void make_seeds() {
     using cnv_test::OldRecord;
     cnv_test::OldSet v20;
     v20.header.size = 40;
     v20.cells = cnv_test::old_cell(0, 0, 'A', 0, 0xE1, '1') + cnv_test::old_cell(79, 24, 0x93, 0xfa, 0x45, '2');
-    put_text("V20.SET", input_of(v20));
+    fuzz::put_texts({{"V20.SET", input_of(v20)}});
     cnv_test::OldSet v31;
     v31.header.colour_mode = 2;
     v31.cells = cnv_test::old_cell(3, 4, 'B', 0, 0xE1, '1');
@@ -43,11 +39,11 @@ void make_seeds() {
     v31.add(OldRecord(4).words(4, {1, 2, 3, 4, 5, 1, 0xF0F0}));
     v31.add(OldRecord(5).words(4, {1, 2, 3, 4, 5, 4, 9, 8}).ramp(20, 32));
     v31.add(OldRecord(11).words(4, {1, 2, 3, 4, 5, 6, 2}).words(20, {0x41, 0x42, 0}));
-    put_text("V31.SET", input_of(v31));
+    fuzz::put_texts({{"V31.SET", input_of(v31)}});
     cnv_test::OldSet v30 = v31;
     v30.header.size = 52;
     v30.add(OldRecord(7, 0));
-    put_text("V30.SET", input_of(v30));
+    fuzz::put_texts({{"V30.SET", input_of(v30)}});
 }
 
 void require_screen_file() {
@@ -68,7 +64,7 @@ void check(const uint8_t* data, size_t size) {
     fuzz::put_file("DATA.KVE", at, header);
     fuzz::put_file("DATA.KVT", at + header, cells);
     fuzz::put_file("DATA.KVG", at + header + cells, size - 3 - header - cells);
-    put_text("OUT.KVR", kOldDest);
+    fuzz::put_texts({{"OUT.KVR", kOldDest}});
     const auto entries = fuzz::drive_entries();
 
     const int status = fuzz::run_program({"CONVERT", cnv_main}, {"DATA", "OUT"}, "");

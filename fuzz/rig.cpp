@@ -84,6 +84,10 @@ void put_file(const std::string& name, const uint8_t* data, size_t size) {
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
+void put_texts(std::initializer_list<std::pair<const char*, std::string_view>> files) {
+    for (const auto& [name, text] : files) put_file(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 Bytes get_file(const std::string& name) {
     std::ifstream in(fs::path(drive_root()) / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});

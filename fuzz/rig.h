@@ -9,9 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pc98/machine.h"
@@ -35,6 +38,8 @@ void require_same(const void* before, const void* after, size_t size, const std:
 const std::string& drive_root();
 void reset_drive();
 void put_file(const std::string& name, const uint8_t* data, size_t size);
+// Text files, each a name and its bytes.
+void put_texts(std::initializer_list<std::pair<const char*, std::string_view>> files);
 Bytes get_file(const std::string& name);
 // The names in drive A:'s directory, sorted.
 std::vector<std::string> drive_entries();

@@ -12,15 +12,12 @@
 
 namespace {
 
-const char* const kSeeds[][2] = {
-    {"MENU.SCR", "# the menu, a screen and quit\nsnap menu\nkey DOWN\nkey RETURN\nkey ESC\nkey ESC\ntype Y\n"},
-    {"MOUSE.SCR", "move 284 248\nwait 8\nclick left\npress right\nrelease right\nwait 1\nclick right\nclick left\n"},
-    {"KEYS.SCR", "hold shift\nkey F3\nrelease shift\nkey ctrl+K\nkey grph+A\nkey shift+RETURN\ntype 表示 X\r\nkey ESC\n"},
-};
-
 void make_seeds() {
-    for (const auto& seed : kSeeds)
-        fuzz::put_file(seed[0], reinterpret_cast<const uint8_t*>(seed[1]), std::string_view(seed[1]).size());
+    fuzz::put_texts({
+        {"MENU.SCR", "# the menu, a screen and quit\nsnap menu\nkey DOWN\nkey RETURN\nkey ESC\nkey ESC\ntype Y\n"},
+        {"MOUSE.SCR", "move 284 248\nwait 8\nclick left\npress right\nrelease right\nwait 1\nclick right\nclick left\n"},
+        {"KEYS.SCR", "hold shift\nkey F3\nrelease shift\nkey ctrl+K\nkey grph+A\nkey shift+RETURN\ntype 表示 X\r\nkey ESC\n"},
+    });
 }
 
 // Longer waits only let virtual time pass for the ticks they ask for.
