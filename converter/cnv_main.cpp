@@ -7,6 +7,7 @@
 #include "conversion.h"
 #include "names.h"
 #include "pc98/crt.h"
+#include "pc98/run_state.h"
 #include "screen_writer.h"
 #include "source_reader.h"
 #include "workspace.h"
@@ -16,7 +17,9 @@ namespace crt = pc98::crt;
 namespace {
 
 char g_source[kCnvNameBuffer];
+PC98_RUN_STATE(g_source);
 char g_dest[kCnvNameBuffer];
+PC98_RUN_STATE(g_dest);
 
 void say(const char* text) { crt::fputs(text, crt::stdout_stream()); }
 

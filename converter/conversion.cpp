@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/line_swap.h"
 #include "workspace.h"
 
@@ -14,6 +15,7 @@ inline constexpr int kOldStringBytes = 2 * kOldStringCodes;
 
 // Each record is put together here before it is copied into its allocation.
 uint8_t cnv_object_staging[kSdLargestObject];
+PC98_RUN_STATE(cnv_object_staging);
 
 // The old cell kinds "0" to "5"; any other byte is carried unchanged.
 uint8_t map_cell_kind(uint8_t old_kind) {

@@ -2,8 +2,8 @@
 #include "workspace.h"
 
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 
-ConverterWorkspace& cnv_workspace() {
-    pc98::Machine& m = pc98::machine();
-    return m.mem.record<ConverterWorkspace>(m.reserve_static("cnv_workspace", sizeof(ConverterWorkspace)));
-}
+constexpr pc98::StaticBlock<ConverterWorkspace> kWorkspaceBlock{"cnv_workspace"};
+
+ConverterWorkspace& cnv_workspace() { return kWorkspaceBlock.get(); }

@@ -9,6 +9,7 @@
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
 #include "platform/graphics.h"
+#include "pc98/static_block.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 
@@ -53,7 +54,7 @@ constexpr int16_t kFlagOffsets[] = {17, 24, 31, 38, 45};
 const std::string& rule_text() {
     static const std::string text = [] {
         std::string s;
-        for (int i = 0; i < kRuleChars; ++i) s += "\x86\xAB";
+        for (int i = 0; i < kRuleChars; ++i) s += "\x86\xAB";  // 86ABh, a ruled line
         return s;
     }();
     return text;
@@ -86,8 +87,12 @@ void cus_show_value_name(int16_t col, int16_t row, const char* label, const char
     tv_printf_at(col, row, "%s:%s  ", label, name);
 }
 
+namespace {
+constexpr pc98::StaticBlock<uint8_t[kTileBytes]> kTileBlock{"cus_attr_tile"};
+}  // namespace
+
 const uint8_t* cus_machine_tile(const uint8_t* tile) {
-    uint8_t* copy = pc98::host_of(pc98::machine().reserve_static("cus_attr_tile", kTileBytes));
+    uint8_t* copy = kTileBlock.bytes();
     std::memcpy(copy, tile, kTileBytes);
     return copy;
 }

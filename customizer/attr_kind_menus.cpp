@@ -5,11 +5,14 @@
 #include "customizer/attr_value_lists.h"
 #include "customizer/colour_picker.h"
 #include "customizer/text_attr_editor.h"
+#include "pc98/run_state.h"
 #include "toolkit/option_list.h"
 #include "toolkit/pattern_picker.h"
 
 int16_t cus_kind_menu_index = 0;
+PC98_RUN_STATE(cus_kind_menu_index);
 const char* cus_kind_menu_text = nullptr;
+PC98_RUN_STATE(cus_kind_menu_text);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -34,10 +35,12 @@ struct PickerState {
     EventRecord event;
 };
 PickerState st;
+PC98_RUN_STATE(st);
 
 const char kTitleFormat[] = "\x83O\x83\x89\x83t\x83\x42\x83\x62\x83N%s";  // グラフィック%s
 // The longest title, kind 16, takes 49 bytes and its NUL.
 char title_buffer[50];
+PC98_RUN_STATE(title_buffer);
 
 int16_t count() { return int16_t(st.last_row + kColumns); }
 bool on_grid(int16_t index) { return index >= 0 && index < count(); }

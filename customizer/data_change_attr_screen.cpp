@@ -9,6 +9,7 @@
 #include "customizer/attr_value_lists.h"
 #include "customizer/colour_picker.h"
 #include "customizer/text_attr_editor.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
@@ -17,6 +18,7 @@
 #include "toolkit/windows.h"
 
 alignas(2) DataChangeAttributes cus_data_change_work = {};
+PC98_RUN_STATE(cus_data_change_work);
 
 namespace {
 
@@ -56,7 +58,9 @@ const char* const kItemLabels[kDataChangeItems] = {
 };
 
 PatternSet* kept_patterns = nullptr;
+PC98_RUN_STATE(kept_patterns);
 PathBlock* kept_paths = nullptr;
+PC98_RUN_STATE(kept_paths);
 
 using ValueList = int16_t (*)(int16_t, int16_t, int16_t*, const char**);
 

@@ -8,9 +8,11 @@
 
 #include "customizer/attr_kind_menus.h"
 #include "customizer/colour_picker.h"
+#include "pc98/run_state.h"
 #include "platform/text_screen.h"
 
 alignas(2) DataSetAttributes cus_data_set_work = {};
+PC98_RUN_STATE(cus_data_set_work);
 
 namespace {
 
@@ -26,7 +28,9 @@ constexpr int16_t kColourArc = 7;
 const int16_t kItemRows[kDataSetItems] = {1, 3, 5, 8, 9, 11, 13, 14, 16, 17, 19, 20, 21};
 
 PatternSet* kept_patterns = nullptr;
+PC98_RUN_STATE(kept_patterns);
 PathBlock* kept_paths = nullptr;
+PC98_RUN_STATE(kept_paths);
 
 // Fields of the work copy by their offset: every field starts on an even offset of the
 // even-aligned copy, so the pointers are aligned.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/paths.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
@@ -29,6 +30,7 @@ const char kHotKeys[] = "DTGLPCOW";
 const int16_t kItemRows[kFileNameItems] = {4, 6, 8, 10, 12, 14, 16, 19};
 
 PathBlock work = {};
+PC98_RUN_STATE(work);
 
 // A slot read from a file may lack its NUL: at most 256 bytes of it count.
 size_t name_length(const char* name) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -102,9 +103,14 @@ int16_t edit_label(char* label, int16_t x, int16_t cells) {
 }  // namespace
 
 FunctionKeyTable cus_fkey_work = {};
+PC98_RUN_STATE(cus_fkey_work);
 int16_t cus_fkey_column = 0, cus_fkey_row = 0;
+PC98_RUN_STATE(cus_fkey_row);
+PC98_RUN_STATE(cus_fkey_column);
 EventRecord cus_fkey_event = {};
+PC98_RUN_STATE(cus_fkey_event);
 ListBoxDescriptor cus_function_list = {};
+PC98_RUN_STATE(cus_function_list);
 
 const char* cus_function_name(int16_t code) { return cus_function_names[entry_of(code)]; }
 

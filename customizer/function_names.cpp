@@ -126,6 +126,7 @@ const char* const cus_function_names[kFunctionNames + 1] = {
     nullptr,
 };
 
+// f･1 ... f･10, shift+f･1 ... shift+f･10 (･ the half-width middle dot)
 const char* const cus_fkey_key_names[kCfgFunctionKeys] = {
     "f\xA5" "1", "f\xA5" "2", "f\xA5" "3", "f\xA5" "4", "f\xA5" "5",
     "f\xA5" "6", "f\xA5" "7", "f\xA5" "8", "f\xA5" "9", "f\xA5" "10",

@@ -3,6 +3,7 @@
 
 #include "customizer/settings_file.h"
 #include "customizer/settings_image.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -10,7 +11,9 @@
 #include "toolkit/message_box.h"
 
 EventRecord cus_menu_event;
+PC98_RUN_STATE(cus_menu_event);
 int16_t cus_menu_index = 0;
+PC98_RUN_STATE(cus_menu_index);
 
 const char cus_menu_title[] =
     "<KAVRO.EXE\x97p\x8A\xC2\x8B\xAB\x90\xDD\x92\xE8\x83t\x83@\x83" "C\x83\x8B\x83J\x83X\x83^"

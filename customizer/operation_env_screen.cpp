@@ -4,6 +4,7 @@
 #include "customizer/operation_env_screen.h"
 
 #include "customizer/env_screen_frame.h"
+#include "pc98/run_state.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
 #include "toolkit/option_list.h"
@@ -17,6 +18,7 @@ const char kHotKeys[] = "MFBCLXY";
 const int16_t kItemRows[kOperationEnvItems] = {2, 5, 8, 11, 14, 17, 20};
 
 OperationEnvironment work = {};
+PC98_RUN_STATE(work);
 
 void draw_item(int16_t item) {
     const OperationEnvEditor& editor = cus_operation_env_pickers[item];

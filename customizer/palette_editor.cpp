@@ -4,6 +4,7 @@
 #include "customizer/palette_editor.h"
 
 #include "customizer/palette_glyphs.h"
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -48,6 +49,7 @@ struct PaletteState {
     EventRecord event;
 };
 PaletteState st;
+PC98_RUN_STATE(st);
 
 const PaletteLayout& lay() { return kLayouts[st.layout]; }
 bool digital() { return st.colour_mode == 0; }

@@ -7,6 +7,7 @@
 
 #include "customizer/attr_display.h"
 #include "customizer/env_screen_frame.h"
+#include "pc98/run_state.h"
 #include "platform/text_screen.h"
 #include "toolkit/option_list.h"
 
@@ -38,6 +39,7 @@ const TwoValueField kTwoValueFields[] = {
 };
 
 ScreenEnvironment work = {};
+PC98_RUN_STATE(work);
 
 int16_t work_word(int16_t k) { return env_word(&work, k); }
 void set_work_word(int16_t k, int16_t v) { env_set_word(&work, k, v); }

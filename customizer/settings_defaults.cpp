@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "customizer/settings_image.h"
+#include "pc98/run_state.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 
 alignas(8) SettingsImage cfg_settings;
+PC98_RUN_STATE(cfg_settings);
 
 const uint16_t cfg_default_line_patterns[kPatternCount] = {
     0xFFFF, 0xFFFE, 0xFFFC, 0xFFF8, 0xFFF0, 0xFFE0, 0xFFC0, 0xFF80, 0xFF00, 0xFE00,

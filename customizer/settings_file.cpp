@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pc98/crt.h"
+#include "pc98/run_state.h"
 #include "platform/paths.h"
 
 namespace crt = pc98::crt;
@@ -24,6 +25,7 @@ uint8_t* block_in(SettingsImage& image, int i) {
 
 // The blocks as they sit in the file, for reading a whole file before taking it over.
 uint8_t scratch_file[kCfgFileSize];
+PC98_RUN_STATE(scratch_file);
 
 bool is_directory(const char* name) {
     crt::ffblk found;

@@ -3,6 +3,7 @@
 #include "customizer/startup_env_screen.h"
 
 #include "customizer/env_screen_frame.h"
+#include "pc98/run_state.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
 #include "toolkit/option_list.h"
@@ -25,6 +26,7 @@ const char* const kGroupLabels[kStartupEnvItems - kListItems] = {
 };
 
 StartupEnvironment work = {};
+PC98_RUN_STATE(work);
 
 // The edit-function list as it is drawn: shown, never run.
 int16_t show_data_edit(int16_t x, int16_t y, int16_t* value, const char** out) {

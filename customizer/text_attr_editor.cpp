@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -40,6 +41,7 @@ struct TattrState {
     int16_t last_option[kTattrMaxRows];
 };
 TattrState st;
+PC98_RUN_STATE(st);
 
 const char kHotKeys[] = "CSBRUV";
 const int16_t kPositions[6 * 10] = {
@@ -81,6 +83,7 @@ const char* const kTitleWordsJp[4] = {
 };
 const char* const kTitleWordsEn[4] = {"STRING", "KEISEN", "INPUT", "CHANGE"};
 char title_buffer[24];
+PC98_RUN_STATE(title_buffer);
 
 int16_t width() { return st.english ? st.desc->width_en : st.desc->width_jp; }
 const char* const* texts() { return st.english ? st.desc->texts_en : st.desc->texts_jp; }
@@ -153,6 +156,7 @@ void find_last_options() {
 TextAttrDialogDescriptor cus_tattr_desc = {
     texts_jp, texts_en, kHotKeys, 28, 28, 8, kPositions, kPositions, 10, 1, kDefaults,
 };
+PC98_RUN_STATE(cus_tattr_desc);
 
 void cus_tattr_option_span(int16_t option, int16_t row, int16_t* first, int16_t* last) {
     if (option < 0 || option > st.last_option[row]) {

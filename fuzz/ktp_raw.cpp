@@ -27,7 +27,7 @@ void check(const uint8_t*, size_t) {
         fuzz::require_same(set.tile_lengths, back.tile_lengths, sizeof set.tile_lengths, "raw tile lengths read back");
         fuzz::require_same(set.tiles, back.tiles, sizeof set.tiles, "raw tiles read back");
     }
-    fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main, fuzz::attach_video}, {"IN"},
+    fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main}, {"IN"},
                                              fuzz::kDataGetThenQuit),
                            "tileedit on the raw file");
 }

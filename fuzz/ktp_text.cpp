@@ -47,7 +47,7 @@ void check(const uint8_t*, size_t) {
             fuzz::require((read[0].tile_lengths[k] == 0) == (read[1].tile_lengths[k] == 0),
                           "slot " + std::to_string(k) + " empty in one colour mode only");
     }
-    fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main, fuzz::attach_video}, {},
+    fuzz::require_user_end(fuzz::run_program({"TILEEDIT", tile_main}, {},
                                              fuzz::text_load_script("IN.TXT") + fuzz::kDataGetThenQuit),
                            "tileedit on the text file");
 }

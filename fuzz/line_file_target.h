@@ -56,7 +56,7 @@ inline void fuzz_line_file(const LineFileForm& form) {
         require(read_answered(rig, [&] { return form.read("OUT.KLP"); }) == 0, "the saved " + what + " reads");
         require_same(read, store_lines(), kLineBytes, "the patterns of the " + what + " read back");
     }
-    require_user_end(run_program({"LINEEDIT", line_main, attach_video}, form.args, form.load_script + kDataGetThenQuit),
+    require_user_end(run_program({"LINEEDIT", line_main}, form.args, form.load_script + kDataGetThenQuit),
                      "lineedit on the " + what);
 }
 

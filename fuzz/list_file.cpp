@@ -64,7 +64,7 @@ void check(const uint8_t*, size_t) {
         read_into(t, "OUT.KLG");
         fuzz::require(entries(t) == read, "the entries of the list read back");
     }
-    fuzz::require_user_end(fuzz::run_program({"LISTEDIT", lst_main, fuzz::attach_video}, {"IN.KLG"},
+    fuzz::require_user_end(fuzz::run_program({"LISTEDIT", lst_main}, {"IN.KLG"},
                                              "key ESC\ntype G\nkey ESC\nkey ESC\ntype Q\ntype Y\n"),
                            "listedit on the list");
 }

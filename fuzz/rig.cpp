@@ -11,13 +11,13 @@
 #include <iterator>
 #include <system_error>
 
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/grpkg.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "testsupport/program_machine.h"
+#include "testsupport/temp_drive.h"
 #include "toolkit/message_box.h"
 
 namespace fuzz {
@@ -27,33 +27,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Made on first use, removed when the process ends normally.
-struct DriveDir {
-    std::string root;
-    DriveDir() {
-        std::string tmpl = (fs::temp_directory_path() / "kavro-fuzz-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        root = tmpl;
-    }
-    ~DriveDir() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
-
-DriveDir& drive() {
-    static DriveDir dir;
+const testsupport::TempDir& drive() {
+    static const testsupport::TempDir dir("kavro-fuzz");
     return dir;
-}
-
-// The layers' own state starts as at program load for every machine.
-void reset_layer_state() {
-    ms_state = kMouseStartState;
-    ms_tick = 0;
-    for (int16_t& s : ev_last_shifts) s = 0;
-    gr_call_block = GraphicsCallBlock{};
 }
 
 }  // namespace
@@ -73,7 +49,10 @@ void require_same(const void* before, const void* after, size_t size, const std:
          std::to_string(size) + ")");
 }
 
-const std::string& drive_root() { return drive().root; }
+const std::string& drive_root() {
+    static const std::string root = drive().root.string();
+    return root;
+}
 
 void reset_drive() {
     for (const auto& entry : fs::directory_iterator(drive_root())) fs::remove_all(entry.path());
@@ -101,20 +80,13 @@ std::vector<std::string> drive_entries() {
     return names;
 }
 
-pc98::MachineConfig drive_config() {
-    pc98::MachineConfig cfg;
-    cfg.drive_roots[0] = drive_root();
-    cfg.host_cwd = drive_root();
-    cfg.console_out = [](std::string_view) {};
-    return cfg;
-}
+pc98::MachineConfig drive_config() { return testsupport::drive_config(drive_root()); }
 
 Rig::Rig() {
     m_ = std::make_unique<pc98::Machine>(drive_config());
     scope_ = std::make_unique<pc98::MachineScope>(*m_);
-    pc98::video::install_graphics(*m_, nullptr, pc98::video::GraphicsOptions{});
-    pc98::video::install_mouse(*m_, true);
-    reset_layer_state();
+    pc98::VideoHooks hooks;
+    testsupport::attach_test_video(*m_, hooks);
     tv_init();
     require(gr_init() == 0 && gr_set_screen(3, 0, 0, 0) == 0 && ms_init() == 0,
             "the rig's graphics and mouse start");
@@ -144,15 +116,10 @@ std::optional<int> Rig::run(const std::string& script, const std::function<int()
     return result;
 }
 
-void attach_video(pc98::Machine& m, pc98::VideoHooks&) {
-    pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
-    pc98::video::install_mouse(m, true);
-}
-
-int run_program(const pc98::ProgramSpec& spec, std::vector<std::string> args,
+int run_program(pc98::ProgramSpec spec, std::vector<std::string> args,
                 const std::string& script) {
     pc98::Machine m(drive_config());
-    reset_layer_state();
+    if (!spec.video) spec.video = testsupport::attach_test_video;
     const char* dumps = std::getenv("KAVRO_FUZZ_DUMP");
     return pc98::run_in_machine(m, spec, std::move(args), script, dumps ? dumps : "");
 }

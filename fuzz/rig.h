@@ -44,7 +44,8 @@ Bytes get_file(const std::string& name);
 // The names in drive A:'s directory, sorted.
 std::vector<std::string> drive_entries();
 
-// A machine on drive A: with the console quiet and the trace off.
+// A machine on drive A: (also the current directory) with the console quiet and the
+// trace off.
 pc98::MachineConfig drive_config();
 
 // A routine's machine: the graphics package and the bus mouse installed, the text layer,
@@ -68,15 +69,12 @@ private:
     std::unique_ptr<pc98::ScriptInput> input_;
 };
 
-// The video side of a program run: the graphics package and the bus mouse, without the
-// fonts and the window (a pc98::VideoAttach).
-void attach_video(pc98::Machine& m, pc98::VideoHooks& hooks);
-
-// A whole program on a fresh machine on drive A:, as the program tests run it: its exit
+// A whole program on a fresh machine on drive A:, as the program tests run it (its video
+// side, unless the spec names one, the tests' graphics package and bus mouse): its exit
 // status (the runner's 3 when the script ran out, 4 after a fault). With KAVRO_FUZZ_DUMP
 // set to a prefix, its snap steps and its end leave text dumps there (to see what a
 // target's script does).
-int run_program(const pc98::ProgramSpec& spec, std::vector<std::string> args,
+int run_program(pc98::ProgramSpec spec, std::vector<std::string> args,
                 const std::string& script);
 
 // A program run that the user ended: the script's last steps answered the quit question,

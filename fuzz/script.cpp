@@ -51,7 +51,7 @@ void check(const uint8_t* data, size_t size) {
         for (const pc98::ScriptStep& s : parse.steps)
             if (s.kind == pc98::ScriptStep::Kind::Wait && s.ticks > kLongestWait) return;
     }
-    const int status = fuzz::run_program({"CUSTOMIZ", cus_main, fuzz::attach_video}, {}, text);
+    const int status = fuzz::run_program({"CUSTOMIZ", cus_main}, {}, text);
     if (!parse.ok()) fuzz::require(status == pc98::kExitBadScript, "a refused script ends with status 2");
     else fuzz::require(status == 0 || status == pc98::kExitNoInput, "the script's run ended with status " + std::to_string(status));
 }

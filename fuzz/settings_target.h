@@ -68,7 +68,7 @@ inline std::string settings_walk() {
 }
 
 inline int run_customizer(std::vector<std::string> args, const std::string& script) {
-    return run_program({"CUSTOMIZ", cus_main, attach_video}, std::move(args), script);
+    return run_program({"CUSTOMIZ", cus_main}, std::move(args), script);
 }
 
 }  // namespace fuzz

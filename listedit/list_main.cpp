@@ -4,18 +4,14 @@
 #include "listedit/list_editor.h"
 #include "patterns/editor_cursor.h"
 #include "patterns/editor_shell.h"
-#include "pc98/crt.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/text_screen.h"
-#include "toolkit/startup_texts.h"
+#include "toolkit/tool_startup.h"
 
 namespace {
-
-constexpr int kStartFailed = 1;
-
 
 // The menu's items in order.
 enum : int16_t { kGet, kSet, kLangLoad, kLangSave, kOptLoad, kOptSave, kQuit };
@@ -29,22 +25,6 @@ void reset_state() {
     lst_event = EventRecord{};
     lst_init_count_field();
     lst_segment().table.count = kListEntries;
-}
-
-int16_t start_graphics() {
-    if (gr_init() != 0) return 1;
-    int16_t colour_mode = gr_has_16_colours() ? 2 : 0;
-    gr_set_screen(3, 0, 0, 1);
-    gr_set_colours(7, 0, 0, colour_mode);
-    return 0;
-}
-
-void set_up_input() {
-    ecur_reset();
-    ms_set_cursor_drawer(ecur_draw);
-    ms_set_range(0, 0, 639, 399);
-    kb_install_keys(1, nullptr);
-    kb_disable_stop();
 }
 
 // The one command-line argument: a name to read at once as named, or the Load prompt.
@@ -93,32 +73,12 @@ void main_loop() {
     }
 }
 
-void shut_down() {
-    kb_restore_keys();
-    ms_term();
-    gr_term();
-    tv_term();
-    kb_restore_stop();
-}
-
 }  // namespace
 
 int lst_main(int argc, char** argv) {
-    tv_init();
-    tv_set_mode(80, 25);
-    tv_show_cursor(0);
-    if (start_graphics() != 0) {
-        tv_term();
-        pc98::crt::printf("%s", kStartGraphicsFailed);
-        return kStartFailed;
-    }
-    if (ms_init() != 0) {
-        gr_term();
-        tv_term();
-        pc98::crt::printf("%s", kStartMouseFailed);
-        return kStartFailed;
-    }
-    set_up_input();
+    ecur_reset();
+    int16_t colour_mode = kToolBoardColours;
+    if (tool_start(&colour_mode, ecur_draw) != 0) return kToolStartFailed;
     reset_state();
     if (argc == 2) take_argument(argv[1]);
     lst_draw_screen();
@@ -128,6 +88,6 @@ int lst_main(int argc, char** argv) {
     lst_event.code = 0;
     lst_paint_field(0xC5);
     main_loop();
-    shut_down();
+    tool_shut_down();
     return 0;
 }

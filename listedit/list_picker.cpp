@@ -4,6 +4,7 @@
 
 #include "listedit/list_editor.h"
 #include "patterns/editor_shell.h"
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -23,7 +24,9 @@ constexpr int16_t kFileRow = 23;
 constexpr int16_t kFileColumns = 73;  // columns 6 to 78
 
 ListPickerRecord pick_record;
+PC98_RUN_STATE(pick_record);
 char pick_title[64];
+PC98_RUN_STATE(pick_title);
 
 struct PickerState {
     ListPickerRecord* record;
@@ -31,6 +34,7 @@ struct PickerState {
     int16_t selection;
     int16_t lines;
 } ps;
+PC98_RUN_STATE(ps);
 
 void paint(int16_t attr) {
     if (ps.lines > 0)

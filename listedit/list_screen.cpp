@@ -6,6 +6,7 @@
 #include "patterns/editor_shell.h"
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -22,6 +23,7 @@ struct FieldPlace {
 };
 constexpr FieldPlace kFields[3] = {{7, 78}, {10, 78}, {13, 4}};
 
+// <KAVRO.EXE用一覧ファイルエディタ ver1.0>
 const char kBanner[] =
     "<KAVRO.EXE\x97p\x88\xEA\x97\x97\x83t\x83@\x83" "C\x83\x8B\x83G\x83" "f\x83" "B\x83^ ver1.0>";
 const char kNotice[] = "ESC/\x89" "E\x83{\x83^\x83\x93:\x83\x81\x83j\x83\x85\x81[";  // ESC/右ボタン:メニュー
@@ -37,9 +39,10 @@ const char kWordSet[] = "\x93o\x98^";                                         //
 constexpr int kTileRows = 4;
 
 // The blue diagonal hatch in machine memory: one byte per plane and row.
+constexpr pc98::StaticBlock<uint8_t[kTileRows * 4]> kHatchBlock{"lst_hatch"};
+
 const uint8_t* hatch_tile(int16_t planes) {
-    uint8_t* tile =
-        pc98::host_of(pc98::machine().reserve_static("lst_hatch", kTileRows * 4));
+    uint8_t* tile = kHatchBlock.bytes();
     std::memset(tile, 0, kTileRows * 4);
     for (int r = 0; r < kTileRows; ++r) tile[r * planes] = uint8_t(0x11 << r);
     return tile;

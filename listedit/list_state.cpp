@@ -5,6 +5,8 @@
 #include "patterns/editor_shell.h"
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 const char* const lst_kind_words[kLstKinds] = {
     "\x8C\xBE\x8C\xEA\x95\xCF\x8A\xB7\x88\xEA\x97\x97",          // 言語変換一覧
@@ -14,17 +16,22 @@ const char* const lst_kind_words[kLstKinds] = {
 const char* const lst_kind_extensions[kLstKinds] = {"KLG", "KOP", "*"};
 
 char lst_current_title[kListTitleBytes];
+PC98_RUN_STATE(lst_current_title);
 int16_t lst_current_field;
+PC98_RUN_STATE(lst_current_field);
 int16_t lst_current_slot;
+PC98_RUN_STATE(lst_current_slot);
 int16_t lst_picker_kind;
+PC98_RUN_STATE(lst_picker_kind);
 int16_t& lst_modified = tile_modified;
 EventRecord& lst_event = tile_event;
+PC98_RUN_STATE(lst_event);
 NumericField lst_count_field;
+PC98_RUN_STATE(lst_count_field);
 
-ListSegment& lst_segment() {
-    pc98::FarPtr p = pc98::machine().reserve_static("lst_segment", sizeof(ListSegment));
-    return *reinterpret_cast<ListSegment*>(pc98::host_of(p));
-}
+constexpr pc98::StaticBlock<ListSegment> kSegmentBlock{"lst_segment"};
+
+ListSegment& lst_segment() { return kSegmentBlock.get(); }
 
 void lst_init_count_field() {
     lst_count_field = NumericField{};

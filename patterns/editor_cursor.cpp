@@ -2,6 +2,7 @@
 #include "patterns/editor_cursor.h"
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/mouse.h"
 
 namespace {
@@ -13,7 +14,9 @@ constexpr int kShapeRows = 32;
 constexpr uint8_t kRightMask[8] = {0xFF, 0x7F, 0x3F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
 
 int16_t last_show = 0;
+PC98_RUN_STATE(last_show);
 int16_t cursor_colour = 7;
+PC98_RUN_STATE(cursor_colour);
 
 // A shift of an 8-bit value; by 8 or more it gives 0.
 uint8_t shl(uint8_t v, int n) { return uint8_t(unsigned(v) << n); }
@@ -86,7 +89,9 @@ const uint8_t ecur_arrow_shape[2][32][2] = {
 };
 
 int16_t ecur_plane_flags[5] = {1, 1, 1, -1, -1};
+PC98_RUN_STATE(ecur_plane_flags);
 uint8_t ecur_save_buffer[4][32][3];
+PC98_RUN_STATE(ecur_save_buffer);
 
 void ecur_draw(int16_t x, int16_t y, int16_t show) {
     if (show == last_show) return;

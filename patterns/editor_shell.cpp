@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "patterns/editor_cursor.h"
-#include "pc98/crt.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -18,16 +19,18 @@
 #include "toolkit/line_field.h"
 #include "toolkit/message_box.h"
 #include "toolkit/option_list.h"
-#include "toolkit/startup_texts.h"
+#include "toolkit/tool_startup.h"
 #include "toolkit/windows.h"
 
 EventRecord tile_event;
+PC98_RUN_STATE(tile_event);
 int16_t tile_modified = 0;
+PC98_RUN_STATE(tile_modified);
 int16_t shell_colour_mode = 0;
+PC98_RUN_STATE(shell_colour_mode);
 
 namespace {
 
-constexpr int kStartFailed = 1;
 constexpr int16_t kPathMax = 256;
 constexpr uint16_t kOpenBeep = 0x5FFF;
 constexpr int16_t kAnswerYes = 89;
@@ -43,40 +46,6 @@ const char* const kColourModeNames[3] = {
 char* slot_of(const EditorShell* editor) { return tile_store()->paths.names[editor->path_slot]; }
 
 // The text screen, graphics and mouse; 1 after a failure has been reported.
-int start_devices() {
-    tv_init();
-    tv_set_mode(80, 25);
-    tv_show_cursor(0);
-    if (gr_init() != 0) {
-        tv_term();
-        pc98::crt::printf("%s", kStartGraphicsFailed);
-        return kStartFailed;
-    }
-    gr_set_screen(3, 0, 0, 1);
-    shell_colour_mode = gr_has_16_colours() ? 2 : 0;
-    gr_set_colours(7, 0, 0, shell_colour_mode);
-    if (ms_init() != 0) {
-        gr_term();
-        tv_term();
-        pc98::crt::printf("%s", kStartMouseFailed);
-        return kStartFailed;
-    }
-    ecur_reset();
-    ms_set_cursor_drawer(ecur_draw);
-    ms_set_range(0, 0, 639, 399);
-    kb_install_keys(1, nullptr);
-    kb_disable_stop();
-    return 0;
-}
-
-void shut_down() {
-    kb_restore_keys();
-    ms_term();
-    gr_term();
-    tv_term();
-    kb_restore_stop();
-}
-
 // One argument: a plain name is read at once in the raw form, anything else opens the
 // raw File Load prompt showing it. The slot keeps at most kPathMax bytes of it.
 void open_argument(const EditorShell* editor, const char* argument) {
@@ -141,15 +110,16 @@ int16_t draw_prompt_strip(const EditorShell* editor) {
 
 }  // namespace
 
-PatternStore* tile_store() {
-    const pc98::FarPtr p = pc98::machine().reserve_static("pattern store", sizeof(PatternStore));
-    return reinterpret_cast<PatternStore*>(pc98::host_of(p));
-}
+constexpr pc98::StaticBlock<PatternStore> kPatternStoreBlock{"pattern store"};
+
+PatternStore* tile_store() { return &kPatternStoreBlock.get(); }
 
 int shell_main(const EditorShell* editor, int argc, char** argv) {
     tile_modified = 0;
     tile_event = EventRecord{};
-    if (start_devices() != 0) return kStartFailed;
+    ecur_reset();
+    shell_colour_mode = kToolBoardColours;
+    if (tool_start(&shell_colour_mode, ecur_draw) != 0) return kToolStartFailed;
     editor->reset();
     if (argc == 2) open_argument(editor, argv[1]);
     editor->draw_screen();
@@ -157,7 +127,7 @@ int shell_main(const EditorShell* editor, int argc, char** argv) {
     tile_modified = 0;
     tile_event.code = 0;
     main_loop(editor);
-    shut_down();
+    tool_shut_down();
     return 0;
 }
 

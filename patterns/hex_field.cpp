@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -29,6 +30,7 @@ struct HexField {
 };
 
 HexField f;
+PC98_RUN_STATE(f);
 
 void hexf_bytes_to_digits() {
     for (int16_t i = 0; i < f.n / 2; ++i) {

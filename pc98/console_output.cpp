@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "bios.h"
 #include "console.h"
+#include "devices/system_port.h"
 #include "host_text.h"
 
 namespace pc98 {
@@ -86,7 +86,7 @@ void Console::feed(uint8_t b, std::string& ready) {
     }
     if (b == 0x07) {
         emit_ready(ready);
-        m_.bios().bell();
+        m_.system_port().bell();
         return;
     }
     if (m_.config().console == ConsoleMode::Utf8 && b >= 0x80) {

@@ -83,6 +83,7 @@ void DosFileSystem::Impl::init_drives(const MachineConfig& c) {
 
 DosFileSystem::DosFileSystem(Machine& m) : m_(m), impl_(std::make_unique<Impl>(m)) {
     impl_->init_drives(m.config());
+    impl_->faults = m.config().disk_faults;
     // The default disk transfer area gets a place of its own, so that a search before
     // any AH=1Ah cannot overwrite the program's static data.
     m.dos().set_dta(m.reserve_static("dos-default-dta", sizeof(FindData)));

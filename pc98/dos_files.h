@@ -79,6 +79,9 @@ public:
     uint16_t close(uint16_t handle);
     uint16_t read(uint16_t handle, void* buf, uint16_t n, uint16_t& done);
     uint16_t write(uint16_t handle, const void* buf, uint16_t n, uint16_t& done);
+    // Replaces the disk's faults (first those of the configuration); the count of bytes
+    // written toward a full disk starts again.
+    void set_disk_faults(const DiskFaults& faults);
     uint16_t seek(uint16_t handle, uint8_t whence, int32_t offset, uint32_t& pos);
     uint16_t remove(const std::string& dos_name);
     uint16_t rename(const std::string& from, const std::string& to);

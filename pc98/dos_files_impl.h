@@ -71,6 +71,12 @@ struct DosFileSystem::Impl {
     std::array<std::string, 26> roots;  // host directories; empty: an invalid drive
     std::array<std::vector<std::string>, 26> cwd;  // upper-case components
     std::array<HandleSlot, kMaxHandles> handles;
+    DiskFaults faults;
+    uint64_t bytes_written = 0;  // toward faults.fill_after
+
+    // The host's read and write with the faults applied.
+    ssize_t host_read(int fd, char* buf, size_t n);
+    ssize_t host_write(int fd, const char* buf, size_t n);
 
     // Directories that searches ran in, the find data holds the index: the host path,
     // and whether it is a drive's root as the program named it (one host directory can

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -33,6 +34,36 @@ void write_stderr(const char* buf, size_t n, ConsoleMode mode) {
 }
 
 }  // namespace
+
+ssize_t DosFileSystem::Impl::host_read(int fd, char* buf, size_t n) {
+    if (faults.read_fail_at != DiskFaults::kNever) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (at >= 0 && uint64_t(at) >= faults.read_fail_at) {
+            errno = EIO;
+            return -1;
+        }
+        if (at >= 0) n = size_t(std::min<uint64_t>(n, faults.read_fail_at - uint64_t(at)));
+    }
+    return ::read(fd, buf, n);
+}
+
+ssize_t DosFileSystem::Impl::host_write(int fd, const char* buf, size_t n) {
+    if (faults.fill_after != DiskFaults::kNever) {
+        n = size_t(std::min<uint64_t>(n, faults.fill_after - std::min(bytes_written, faults.fill_after)));
+        if (n == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    const ssize_t put = ::write(fd, buf, n);
+    if (put > 0) bytes_written += uint64_t(put);
+    return put;
+}
+
+void DosFileSystem::set_disk_faults(const DiskFaults& faults) {
+    impl_->faults = faults;
+    impl_->bytes_written = 0;
+}
 
 DosFileSystem::Impl::~Impl() {
     for (HandleSlot& h : handles)
@@ -103,7 +134,7 @@ uint16_t DosFileSystem::read(uint16_t handle, void* buf, uint16_t n, uint16_t& d
     }
     auto* out = static_cast<char*>(buf);
     while (done < n) {
-        ssize_t got = ::read(h->fd, out + done, n - done);
+        ssize_t got = impl_->host_read(h->fd, out + done, n - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return kDosAccessDenied;
         if (got == 0) break;
@@ -129,7 +160,7 @@ uint16_t DosFileSystem::write(uint16_t handle, const void* buf, uint16_t n, uint
         return at >= 0 && ::ftruncate(h->fd, at) == 0 ? kDosOk : kDosAccessDenied;
     }
     while (done < n) {
-        ssize_t put = ::write(h->fd, in + done, n - done);
+        ssize_t put = impl_->host_write(h->fd, in + done, n - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) break;  // a full disk: DOS reports the shorter count
         done = uint16_t(done + put);

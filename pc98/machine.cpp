@@ -9,10 +9,14 @@
 
 #include "bios.h"
 #include "console.h"
+#include "devices/mode_flip_flop.h"
+#include "devices/system_port.h"
+#include "devices/text_gdc.h"
 #include "dos.h"
 #include "dos_files.h"
 #include "dos_memory.h"
 #include "keyboard.h"
+#include "run_state.h"
 
 namespace pc98 {
 
@@ -74,6 +78,7 @@ Machine::Machine(MachineConfig config) : config_(std::move(config)) {
     if (config_.host_cwd.empty()) config_.host_cwd = config_.drive_roots[0];
 
     MachineScope scope(*this);
+    reset_run_state();
     dos_memory_ = std::make_unique<DosMemory>(layout::kArenaSeg, layout::kArenaEndSeg);
     dos_ = std::make_unique<Dos>(*this);
     dos_memory_->install(*this);
@@ -81,6 +86,9 @@ Machine::Machine(MachineConfig config) : config_(std::move(config)) {
     console_ = std::make_unique<Console>(*this);
     keyboard_ = std::make_unique<Keyboard>(*this);
     bios_ = std::make_unique<Bios>(*this);
+    system_port_ = std::make_unique<SystemPort>(*this);
+    text_gdc_ = std::make_unique<TextGdc>(*this);
+    mode_flip_flop_ = std::make_unique<ModeFlipFlop>(*this);
 }
 
 Machine::~Machine() {
@@ -346,14 +354,19 @@ void Machine::input_wait(WaitKind kind) {
 }
 
 FarPtr Machine::reserve_static(const std::string& tag, size_t size) {
-    if (auto it = statics_.find(tag); it != statics_.end()) return it->second;
+    if (auto it = statics_.find(tag); it != statics_.end()) {
+        if (it->second.size != size)
+            fault("static block " + tag + " of " + std::to_string(it->second.size) +
+                  " bytes asked for with " + std::to_string(size));
+        return it->second.at;
+    }
     uint32_t start = (static_next_ + 15) & ~uint32_t(15);
     if (start + size > uint32_t(layout::kStaticEndSeg) * 16)
         fault("static data exhausted reserving " + std::to_string(size) + " bytes for " + tag);
     static_next_ = uint32_t(start + size);
     FarPtr p = FarPtr::from_linear(start);
     mem.fill(p, 0, size);
-    statics_[tag] = p;
+    statics_[tag] = StaticArea{p, size};
     return p;
 }
 

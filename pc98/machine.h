@@ -21,6 +21,9 @@ namespace pc98 {
 class Console;
 class Keyboard;
 class Bios;
+class SystemPort;
+class TextGdc;
+class ModeFlipFlop;
 class Dos;
 class DosMemory;
 class DosFileSystem;
@@ -117,6 +120,17 @@ public:
 
 enum class ConsoleMode { Utf8, Sjis };
 
+// Faults of the host disk under the DOS file calls (and so under the C library), so that
+// a reader or writer can be tried against a full disk and a failing read.
+struct DiskFaults {
+    static constexpr uint64_t kNever = UINT64_MAX;
+    // The disk is full once this many bytes have gone to files: a write then puts down
+    // fewer bytes than asked, as DOS does on a full disk.
+    uint64_t fill_after = kNever;
+    // A file read that reaches this byte of its file fails as with a host I/O error.
+    uint64_t read_fail_at = kNever;
+};
+
 struct MachineConfig {
     // Host directories of drives A: to Z:; an empty entry is an invalid drive.
     std::array<std::string, 26> drive_roots{"/"};
@@ -129,6 +143,7 @@ struct MachineConfig {
     std::function<size_t(char*, size_t)> console_in;
     bool console_in_is_terminal = false;
     bool trace = false;
+    DiskFaults disk_faults;
 };
 
 // The configuration the environment asks for (PC98_DRIVE_A ... PC98_DRIVE_Z,
@@ -196,7 +211,8 @@ public:
     PointerDevice* pointer() const { return pointer_; }
 
     // Static data of the program: `size` zero bytes, paragraph-aligned, reserved once per
-    // machine under `tag` (the same tag gives the same place).
+    // machine under `tag` (the same tag gives the same place; another size for it is a
+    // fault). The program's blocks are declared as StaticBlock (static_block.h).
     FarPtr reserve_static(const std::string& tag, size_t size);
 
     // Faults: recorded in the trace, then thrown.
@@ -209,6 +225,9 @@ public:
     Console& console() { return *console_; }
     Keyboard& keyboard() { return *keyboard_; }
     Bios& bios() { return *bios_; }
+    SystemPort& system_port() { return *system_port_; }
+    TextGdc& text_gdc() { return *text_gdc_; }
+    ModeFlipFlop& mode_flip_flop() { return *mode_flip_flop_; }
 
     // Attached parts (video devices, the mouse ...), destroyed with the machine.
     template <typename T>
@@ -240,7 +259,11 @@ private:
     std::vector<uint16_t> unknown_ports_;
     std::vector<EventSource*> sources_;
     std::vector<uint8_t> pending_;
-    std::map<std::string, FarPtr> statics_;
+    struct StaticArea {
+        FarPtr at;
+        size_t size;
+    };
+    std::map<std::string, StaticArea> statics_;
     uint32_t static_next_ = uint32_t(layout::kStaticSeg) * 16;
     uint64_t now_ns_ = 0;
     bool if_ = true;
@@ -257,6 +280,9 @@ private:
     std::unique_ptr<Console> console_;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<Bios> bios_;
+    std::unique_ptr<SystemPort> system_port_;
+    std::unique_ptr<TextGdc> text_gdc_;
+    std::unique_ptr<ModeFlipFlop> mode_flip_flop_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "crt.h"
 #include "dos_files.h"
+#include "run_state.h"
 #include "script.h"
 #include "text_dump.h"
 
@@ -77,6 +78,7 @@ std::string program_path(Machine& m, const char* name) {
 
 int run_in_machine(Machine& m, const ProgramSpec& spec, const RunSettings& settings) {
     MachineScope scope(m);
+    reset_run_state();
     std::vector<ScriptStep> steps;
     if (settings.script) {
         ScriptParse parsed = parse_script(*settings.script);

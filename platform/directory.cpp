@@ -6,6 +6,8 @@
 #include "pc98/cpu.h"
 #include "pc98/dos_files.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/paths.h"
 
 namespace {
@@ -22,6 +24,7 @@ struct DirState {
     int16_t phase = 0;  // 1 while subdirectories are listed, 0 while files are
 };
 DirState g_dir;
+PC98_RUN_STATE(g_dir);
 
 struct SortState {
     pc98::FarPtr base;
@@ -30,14 +33,14 @@ struct SortState {
     SortSwap swap = nullptr;
 };
 SortState g_sort;
+PC98_RUN_STATE(g_sort);
 
-pc98::FarPtr pattern_buffer() {
-    return pc98::machine().reserve_static("dir_pattern", kPatternSize);
-}
+constexpr pc98::StaticBlock<char[kPatternSize]> kPatternBlock{"dir_pattern"};
+constexpr pc98::StaticBlock<pc98::FindData> kFindBlock{"dir_find"};
 
-pc98::FarPtr find_buffer() {
-    return pc98::machine().reserve_static("dir_find", sizeof(pc98::FindData));
-}
+pc98::FarPtr pattern_buffer() { return kPatternBlock.far(); }
+
+pc98::FarPtr find_buffer() { return kFindBlock.far(); }
 
 pc98::FindData& find_data() {
     return pc98::mem().record<pc98::FindData>(find_buffer());

@@ -2,6 +2,7 @@
 #include "platform/events.h"
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -35,6 +36,7 @@ bool shift_change(EventRecord* e) {
 }  // namespace
 
 int16_t ev_last_shifts[3] = {0, 0, 0};
+PC98_RUN_STATE(ev_last_shifts);
 
 uint16_t ev_read(EventRecord* event) {
     // A press reported once is not reported again.

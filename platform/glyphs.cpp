@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/sjis.h"
 
@@ -93,6 +94,7 @@ const pc98::FarPtr gr_glyph_planes[4] = {
 const uint8_t gr_glyph_masks[8] = {0xFF, 0x7F, 0x3F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
 
 GlyphRamTables glyph_ram_tables = blank_tables();
+PC98_RUN_STATE(glyph_ram_tables);
 
 void gr_put_glyph(int16_t x, int16_t y, int16_t colour, const GlyphRecord* glyph) {
     blit(x, y, colour, glyph, BlitOp::Put);

@@ -5,6 +5,8 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 
@@ -35,10 +37,13 @@ constexpr GraphicsState initial_state() {
 
 // The register records of the interrupt calls; the segment registers are read at start.
 pc98::Regs gr_regs;
+PC98_RUN_STATE(gr_regs);
 pc98::SRegs gr_sregs;
+PC98_RUN_STATE(gr_sregs);
 // Set while the error hook runs, so that a failing call made by the hook itself only
 // returns its status.
 bool gr_in_hook = false;
+PC98_RUN_STATE(gr_in_hook);
 
 void copy_block_to_work_segment() {
     pc98::FarPtr at(gr_work_segment(), kGrBlockOffset);
@@ -62,8 +67,10 @@ void hook_rom_vectors() {
 }
 
 // A single interrupt-return instruction in static data, for vector C5h.
+constexpr pc98::StaticBlock<uint8_t> kIdleHandlerBlock{"gr_idle_handler"};
+
 void point_idle_vector() {
-    pc98::FarPtr handler = pc98::machine().reserve_static("gr_idle_handler", 1);
+    pc98::FarPtr handler = kIdleHandlerBlock.far();
     pc98::pokeb(handler, kIret);
     pc98::setvect(kIdleVector, handler);
 }
@@ -71,7 +78,9 @@ void point_idle_vector() {
 }  // namespace
 
 GraphicsState gr_state = initial_state();
+PC98_RUN_STATE(gr_state);
 GraphicsCallBlock gr_call_block{};
+PC98_RUN_STATE(gr_call_block);
 
 const PaletteTable gr_default_palette_table = {{
     0, 1, 2, 3, 4, 5, 6, 7,
@@ -80,8 +89,10 @@ const PaletteTable gr_default_palette_table = {{
     0x777, 0x00A, 0x0A0, 0x0AA, 0xA00, 0xA0A, 0xAA0, 0xAAA,
 }};
 
+constexpr pc98::StaticBlock<uint8_t[kGrScratchBytes]> kWorkAreaBlock{"gr_work_area"};
+
 uint16_t gr_work_segment() {
-    pc98::FarPtr area = pc98::machine().reserve_static("gr_work_area", kGrScratchBytes);
+    pc98::FarPtr area = kWorkAreaBlock.far();
     return uint16_t(area.linear() / 16 + 1);
 }
 

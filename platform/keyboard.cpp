@@ -3,6 +3,8 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 namespace {
 
@@ -44,10 +46,13 @@ constexpr KeyDefTable suite_table() {
 }
 
 pc98::FarPtr g_saved_stop;
+PC98_RUN_STATE(g_saved_stop);
 
-pc98::FarPtr key_buffer() {
-    return pc98::machine().reserve_static("kb_key_buffer", kBufferSize);
-}
+constexpr pc98::StaticBlock<uint8_t[kBufferSize]> kKeyBufferBlock{"kb_key_buffer"};
+// A single interrupt-return instruction, the STOP key's handler while the program runs.
+constexpr pc98::StaticBlock<uint8_t> kStopIretBlock{"kb_stop_iret"};
+
+pc98::FarPtr key_buffer() { return kKeyBufferBlock.far(); }
 
 // A string copy that stops after the NUL or after `slot` bytes, whichever comes first;
 // the bytes after the NUL keep what they held.
@@ -89,8 +94,11 @@ pc98::Regs dos_call(uint8_t ah, uint8_t al, uint8_t dl = 0) {
 }  // namespace
 
 KeyDefTable kb_key_table = suite_table();
+PC98_RUN_STATE(kb_key_table);
 KeyDefTable kb_saved_key_table{};
+PC98_RUN_STATE(kb_saved_key_table);
 int16_t bz_enabled = 1;
+PC98_RUN_STATE(bz_enabled);
 
 void kb_disable_stop() {
     pc98::Regs r{};
@@ -101,7 +109,7 @@ void kb_disable_stop() {
     pc98::int86x(0x21, &r, &r, &s);
     g_saved_stop = pc98::FarPtr(s.es, r.x.bx);
 
-    pc98::FarPtr iret = pc98::machine().reserve_static("kb_stop_iret", 1);
+    pc98::FarPtr iret = kStopIretBlock.far();
     pc98::pokeb(iret, kIret);
     r.h.ah = 0x25;
     r.h.al = kStopVector;

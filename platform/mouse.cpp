@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr uint8_t kEndOfInterrupt = 0x20, kReadInService = 0x0B;
 constexpr uint8_t kCascadeMaskBit = 0x80, kMouseMaskBit = 0x20;
 
 pc98::FarPtr ms_saved_vector;
+PC98_RUN_STATE(ms_saved_vector);
 
 uint8_t read_nibble(uint8_t select) {
     pc98::outp(kPortOutput, select);
@@ -82,8 +84,11 @@ void end_of_interrupt() {
 }  // namespace
 
 MouseState ms_state = kMouseStartState;
+PC98_RUN_STATE(ms_state);
 int16_t ms_tick = 0;
+PC98_RUN_STATE(ms_tick);
 int16_t ms_xor_last_show = 0;
+PC98_RUN_STATE(ms_xor_last_show);
 
 // Shape 0: the arrow, 18 rows and 14 blank ones. Shape 1 is not used.
 const uint8_t ms_cursor_shapes[2][32][2] = {{

@@ -1,11 +1,14 @@
 // Numbers and small text routines.
 #include "numbers.h"
+#include "pc98/run_state.h"
 
 #include <algorithm>
 #include <cstring>
 
 char num_signed_buffer[kNumBufferSize];
+PC98_RUN_STATE(num_signed_buffer);
 char num_unsigned_buffer[kNumBufferSize];
+PC98_RUN_STATE(num_unsigned_buffer);
 
 namespace {
 

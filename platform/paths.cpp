@@ -7,6 +7,7 @@
 #include "pc98/crt.h"
 #include "pc98/dos.h"
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 #include "platform/sjis.h"
 
 namespace {
@@ -123,9 +124,11 @@ int16_t path_exists(const char* path) {
     return 1;
 }
 
+constexpr pc98::StaticBlock<char[kFullPathSize]> kCheckPathBlock{"dir_check_path"};
+
 int16_t dir_check_path(char* path) {
-    pc98::FarPtr buffer = pc98::machine().reserve_static("dir_check_path", kFullPathSize);
-    char* full = reinterpret_cast<char*>(pc98::host_of(buffer));
+    const pc98::FarPtr buffer = kCheckPathBlock.far();
+    char* full = kCheckPathBlock.get();
     // A path without a full form that fits (an invalid drive, too long) is invalid.
     if (!pc98::crt::fullpath(full, path, kFullPathSize)) return kCheckInvalid;
 

@@ -3,6 +3,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/static_block.h"
 #include "platform/graphics.h"
 #include "platform/shapes.h"
 
@@ -40,9 +41,9 @@ void buffer_to_plane(int p) {
 
 }  // namespace
 
-pc98::FarPtr scr_screen_buffer() {
-    return pc98::machine().reserve_static("scr_screen_buffer", kBufferBytes);
-}
+constexpr pc98::StaticBlock<uint8_t[kBufferBytes]> kScreenBufferBlock{"scr_screen_buffer"};
+
+pc98::FarPtr scr_screen_buffer() { return kScreenBufferBlock.far(); }
 
 void scr_save_text(int16_t slot) {
     if (!valid_slot(slot)) return;

@@ -4,6 +4,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ constexpr TextScreenState initial_state() {
 
 // The one register block of the console and BIOS calls.
 pc98::Regs tv_regs;
+PC98_RUN_STATE(tv_regs);
 
 void console_screen_call(uint8_t function, uint8_t dl, uint8_t dh = 0) {
     tv_regs.h.cl = kConsoleScreen;
@@ -76,6 +78,7 @@ void console_escape(const char* rest) {
 }  // namespace
 
 TextScreenState tv_state = initial_state();
+PC98_RUN_STATE(tv_state);
 
 void tv_init() {
     tv_state = initial_state();

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "screen_data.h"
@@ -11,7 +13,9 @@
 namespace crt = pc98::crt;
 
 SdReport sd_report = nullptr;
+PC98_RUN_STATE(sd_report);
 crt::FILE* sd_stream = nullptr;
+PC98_RUN_STATE(sd_stream);
 
 namespace {
 
@@ -21,7 +25,9 @@ inline constexpr int kNameMax = 256;
 constexpr const char* kTempName = "KVRWRITE.$$$";
 
 char g_final_name[kNameMax + 1];
+PC98_RUN_STATE(g_final_name);
 char g_temp_name[kNameMax + 1];
+PC98_RUN_STATE(g_temp_name);
 
 void report(int16_t message) {
     if (sd_report) sd_report(message);
@@ -36,9 +42,9 @@ int16_t write_failed() {
 
 }  // namespace
 
-uint8_t* sd_scratch() {
-    return pc98::host_of(pc98::machine().reserve_static("sd_scratch", kSdScratchSize));
-}
+constexpr pc98::StaticBlock<uint8_t[kSdScratchSize]> kScratchBlock{"sd_scratch"};
+
+uint8_t* sd_scratch() { return kScratchBlock.bytes(); }
 
 int16_t sd_create_file(const char* name) {
     if (std::strlen(name) > size_t(kNameMax)) {

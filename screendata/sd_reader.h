@@ -39,7 +39,7 @@ int16_t sd_read_objects(ObjectTable& table, uint16_t count);
 // objects then freed. The stream is closed either way.
 int16_t sd_read_screen(const char* name, SdReadModel& model);
 
-// The customizer's side (sd_read_file.cpp, built with the customizer's library).
+// The customizer's side (customizer/sd_read_file.cpp).
 // Reads the file named in path slot 0 into the settings image: on success the ENV values
 // go to the screen and operation blocks, the palette into the set of the colour mode the
 // settings then hold (when it is 0-2), the image names to slots 1 and 2, the cells, tags

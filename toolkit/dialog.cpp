@@ -1,6 +1,7 @@
 // The settings-dialog engine: the modal loop and its two event handlers.
 #include "toolkit/dialog.h"
 
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -57,6 +58,7 @@ int16_t hot_key(uint16_t code) {
 }  // namespace
 
 DialogState dialog_state = {};
+PC98_RUN_STATE(dialog_state);
 
 void dialog_paint_bar(int16_t attr) {
     int16_t row = desc().item_rows[dialog_state.current];

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "pc98/cpu.h"
+#include "pc98/run_state.h"
 #include "platform/directory.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
@@ -22,6 +23,7 @@ constexpr int16_t kCurrentDirWidth = 57;  // after "カレントディレクト�
 constexpr uint16_t kStateField = 0;
 
 GridDescriptor grid;
+PC98_RUN_STATE(grid);
 
 void set_up_grid() {
     grid.left = 4;

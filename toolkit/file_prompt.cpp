@@ -7,6 +7,8 @@
 
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/sjis.h"
@@ -14,7 +16,9 @@
 #include "toolkit/line_field.h"
 
 int16_t fsel_entry_count = 0;
+PC98_RUN_STATE(fsel_entry_count);
 char fsel_name_buffer[kFselSlotSize];
+PC98_RUN_STATE(fsel_name_buffer);
 
 namespace {
 
@@ -27,10 +31,9 @@ constexpr uint64_t kMaxReportedFree = 0x7FFF8000;
 
 }  // namespace
 
-FselBuffer& fsel_buffer() {
-    return pc98::mem().record<FselBuffer>(
-        pc98::machine().reserve_static("fsel_buffer", sizeof(FselBuffer)));
-}
+constexpr pc98::StaticBlock<FselBuffer> kBufferBlock{"fsel_buffer"};
+
+FselBuffer& fsel_buffer() { return kBufferBlock.get(); }
 
 int16_t fsel_prompt(char* path, const char* ext, const char* title) {
     const int16_t key = fld_edit(kPromptColumn, kPromptRow, path, kPromptWidth, kAttrEditing,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -74,6 +75,7 @@ int16_t pointed_column(int16_t col) {
 }  // namespace
 
 GridState grid_state = {};
+PC98_RUN_STATE(grid_state);
 
 int16_t grid_index(int16_t c, int16_t r) {
     return int16_t((st.first + r) * st.d->columns + c);

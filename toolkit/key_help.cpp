@@ -1,5 +1,6 @@
 // The key-help screen: the toolkit's editing and selection keys listed over a saved text
 // screen, with the graphics hidden meanwhile. Shown only while help_enabled is 1.
+#include "pc98/run_state.h"
 #include "platform/directory.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
@@ -12,6 +13,7 @@
 #include "toolkit/windows.h"
 
 int16_t help_enabled = 0;
+PC98_RUN_STATE(help_enabled);
 
 // The same in every language.
 const HelpEntry help_table[kHelpEntries] = {

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/field_cells.h"
 
 LineFieldState fld_state;
+PC98_RUN_STATE(fld_state);
 TextCell fld_cells[kFieldCells + 1];
+PC98_RUN_STATE(fld_cells);
 
 namespace {
 
@@ -19,8 +22,11 @@ constexpr uint16_t kReturn = 13, kEsc = 27, kArmedReturn = 32;
 
 LineFieldState& S = fld_state;
 int16_t attr_edit_, attr_armed_;
+PC98_RUN_STATE(attr_armed_);
+PC98_RUN_STATE(attr_edit_);
 // The caller's text as the field took it (cut to what fits), for ESC.
 char taken_[kFieldTextMax + 1];
+PC98_RUN_STATE(taken_);
 
 uint8_t kind(int16_t i) { return fld_cells[i].kind; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -70,6 +71,7 @@ void setup(ListBoxDescriptor* d) {
 }  // namespace
 
 ListBoxState lbox_state = {};
+PC98_RUN_STATE(lbox_state);
 
 void lbox_draw_view() {
     const ListBoxDescriptor* d = st.d;

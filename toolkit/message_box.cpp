@@ -3,6 +3,7 @@
 // the answer its kind expects.
 #include "toolkit/message_box.h"
 
+#include "pc98/run_state.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -18,6 +19,7 @@ constexpr int16_t kFontSmall = 6;  // the 6 x 8 font: the English texts
 constexpr int16_t kCancelKey = 27;
 
 EventRecord msg_event;
+PC98_RUN_STATE(msg_event);
 
 int16_t language() { return tv_font() == kFontSmall ? 1 : 0; }
 

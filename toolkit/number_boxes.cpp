@@ -2,6 +2,7 @@
 // customizer's box descriptors and the wrappers that open them.
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/mouse.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
@@ -16,6 +17,7 @@ constexpr int16_t kAccept = 13, kCancel = 27;
 
 // One record for every box, refilled each time a box opens.
 NumericField box_field = {};
+PC98_RUN_STATE(box_field);
 
 struct BoxGeometry {
     int16_t width;    // W, frame included
@@ -114,6 +116,7 @@ NumberBoxDescriptor numbox_desc_graphic_y = {
     "\x83\x4F\x83\x89\x83\x74\x83\x42\x83\x62\x83\x4E\x82\x78\x8D\xC0\x95\x57\x8C\xB4\x93\x5F",
     "Y-POS ORIGIN"};
 NumberBoxDescriptor numbox_desc_group_number = {kNumboxUnsigned, 5, 0, 65535, nullptr, nullptr};
+PC98_RUN_STATE(numbox_desc_group_number);
 
 namespace {
 
@@ -129,6 +132,7 @@ const char* const kGroupTitles[2][2] = {
 };
 
 const char* discarded_title = nullptr;
+PC98_RUN_STATE(discarded_title);
 
 }  // namespace
 

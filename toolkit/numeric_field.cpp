@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/numbers.h"
@@ -130,6 +131,7 @@ void finish(uint16_t code) {
 }  // namespace
 
 NumericFieldState nfld_state = {};
+PC98_RUN_STATE(nfld_state);
 
 int16_t nfld_edit(NumericField* field) {
     st.field = field;

@@ -1,6 +1,7 @@
 // The option-list engine: drawing, the modal loop and its two event handlers.
 #include "toolkit/option_list.h"
 
+#include "pc98/run_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -93,6 +94,7 @@ void move_bar_to(int16_t item) {
 }  // namespace
 
 OptionListState opt_state = {};
+PC98_RUN_STATE(opt_state);
 
 void opt_paint_bar(int16_t attr) {
     int16_t row = int16_t(opt_state.bar_top + opt_state.current);

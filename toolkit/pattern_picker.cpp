@@ -9,6 +9,8 @@
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
 #include "pc98/machine.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -24,6 +26,8 @@ PatternPickerDescriptor patp_line_descriptor = {nullptr, kPickLines, nullptr, "K
                                                 nullptr};
 PatternPickerDescriptor patp_tile_descriptor = {nullptr, kPickTiles, nullptr, "KTP", nullptr,
                                                 nullptr};
+PC98_RUN_STATE(patp_line_descriptor);
+PC98_RUN_STATE(patp_tile_descriptor);
 
 namespace {
 
@@ -40,22 +44,24 @@ constexpr int16_t kGridRight = kPickGridX + kPickColumns * kPickCellWidth - 1;  
 constexpr int16_t kGridBottom = kPickGridY + kPickColumns * kPickCellHeight - 1;  // 351
 
 char title_buffer[kTitleSize];
+PC98_RUN_STATE(title_buffer);
 PatternPickerDescriptor* running = &patp_line_descriptor;
+PC98_RUN_STATE(running);
 int16_t current_cell = 0;
+PC98_RUN_STATE(current_cell);
 EventRecord picker_event;
+PC98_RUN_STATE(picker_event);
 // Raw file bytes land here first, so that a short file leaves the tables as they were.
 uint8_t scratch[kWordBytes + kTileTableBytes];
+PC98_RUN_STATE(scratch);
 
 // The name being asked for, in machine memory as the prompt's buffer.
-char* patp_file_name() {
-    return reinterpret_cast<char*>(
-        pc98::host_of(pc98::machine().reserve_static("patp_file_name", kFselPathSize)));
-}
+constexpr pc98::StaticBlock<char[kFselPathSize]> kFileNameBlock{"patp_file_name"};
+char* patp_file_name() { return kFileNameBlock.get(); }
 
 // One tile copied where the graphics package can reach it by segment:offset.
-uint8_t* tile_scratch() {
-    return pc98::host_of(pc98::machine().reserve_static("patp_tile", kTileBytes));
-}
+constexpr pc98::StaticBlock<uint8_t[kTileBytes]> kTileBlock{"patp_tile"};
+uint8_t* tile_scratch() { return kTileBlock.bytes(); }
 
 int16_t clamp_index(int16_t k) { return std::clamp<int16_t>(k, 0, kCellCount - 1); }
 int16_t clamp_length(int16_t n) { return std::clamp<int16_t>(n, 0, kTileBytes); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc98/run_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -11,7 +12,9 @@
 #include "toolkit/line_field.h"
 
 TextFieldState tfld_state;
+PC98_RUN_STATE(tfld_state);
 TextCell tfld_cells[kTextFieldCells];
+PC98_RUN_STATE(tfld_cells);
 
 namespace {
 
@@ -19,8 +22,12 @@ constexpr uint16_t kReturn = 13, kEsc = 27, kArmedReturn = 32;
 
 TextFieldState& S = tfld_state;
 int16_t attr_edit_, attr_armed_, start_cursor_;
+PC98_RUN_STATE(start_cursor_);
+PC98_RUN_STATE(attr_edit_);
+PC98_RUN_STATE(attr_armed_);
 // The caller's text as the field took it (cut to what fits), for ESC.
 char taken_[2 * kTextFieldMaxWidth + 1];
+PC98_RUN_STATE(taken_);
 
 uint8_t kind(int16_t i) { return tfld_cells[i].kind; }
 

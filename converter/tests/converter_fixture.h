@@ -3,11 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -15,28 +10,16 @@
 #include "old_data_set.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
+#include "testsupport/temp_drive.h"
 
 namespace cnv_test {
 
 class ConverterTest : public ::testing::Test {
 protected:
-    ConverterTest() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "convert.XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = tmpl;
-    }
-    ~ConverterTest() override { std::filesystem::remove_all(root_); }
-
-    std::string path(const std::string& rel) const { return root_ + "/" + rel; }
-
-    void put(const std::string& rel, const std::string& bytes) const {
-        std::ofstream(path(rel), std::ios::binary) << bytes;
-    }
-    std::string get(const std::string& rel) const {
-        std::ifstream in(path(rel), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    bool exists(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
+    std::string path(const std::string& rel) const { return dir_.path(rel); }
+    void put(const std::string& rel, const std::string& bytes) const { dir_.put(rel, bytes); }
+    std::string get(const std::string& rel) const { return dir_.get(rel); }
+    bool exists(const std::string& rel) const { return dir_.exists(rel); }
 
     void put_set(const std::string& base, const OldSet& s) const {
         put(base + ".KVE", s.header.bytes());
@@ -49,9 +32,7 @@ protected:
             int (*main)(int, char**) = cnv_main) {
         out.clear();
         input_ = std::move(typed);
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root_;
-        cfg.host_cwd = root_;
+        pc98::MachineConfig cfg = testsupport::drive_config(dir_.root);
         cfg.console_out = [this](std::string_view s) { out += s; };
         cfg.console_in = [this](char* buf, size_t n) {
             size_t k = std::min(n, input_.size());
@@ -76,7 +57,7 @@ protected:
     std::string out;
 
 private:
-    std::string root_;
+    testsupport::TempDir dir_{"convert"};
     std::string input_;
 };
 

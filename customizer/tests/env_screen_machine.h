@@ -13,45 +13,18 @@
 
 #include "toolkit/dialog.h"
 #include "toolkit/option_list.h"
+#include "testsupport/snapshot_rows.h"
 #include "toolkit/tests/engine_machine.h"
 
 namespace screnv_test {
 
-// Columns a UTF-8 character of the dump takes: the half-width forms one, the rest two.
-inline int columns_of(uint32_t cp) {
-    if (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) return 1;
-    return 2;
-}
-
-// The text of `line` from column col on, for n columns.
-inline std::string columns(const std::string& line, int col, int n) {
-    std::string out;
-    int at = 0;
-    for (size_t i = 0; i < line.size();) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        uint32_t cp = c < 0x80 ? c : c < 0xE0 ? (c & 0x1F) : c < 0xF0 ? (c & 0x0F) : (c & 0x07);
-        for (size_t k = 1; k < len && i + k < line.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-        if (at >= col && at < col + n) out.append(line, i, len);
-        at += columns_of(cp);
-        i += len;
-    }
-    return out;
-}
-
-// The text of a row from col on with the trailing blanks taken away.
-inline std::string trimmed(const std::string& line, int col, int n) {
-    std::string s = columns(line, col, n);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
+using testsupport::columns;
+using testsupport::trimmed;
 
 struct EnvScreenMachine : tkengine_test::EngineMachine {
     std::map<std::string, std::vector<std::string>> snaps;
 
     EnvScreenMachine() {
-        dialog_state = DialogState{};
         on_snap = [this](const std::string& name) { snaps[name] = rows(); };
     }
     // Between two runs of one test: buttons up and SHIFT released, also in the event

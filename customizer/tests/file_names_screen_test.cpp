@@ -27,7 +27,7 @@ const std::string kAccept = screnv_test::EnvScreenMachine::kAccept;
 
 // Drive A: holds SUB\ (with B.KLP) and A.XYZ.
 struct NamesDrive : tkengine_test::HostDrive {
-    NamesDrive() : HostDrive("scrfiles_names") {
+    NamesDrive() : TempDir("scrfiles_names") {
         std::filesystem::create_directories(root / "SUB");
         for (const char* f : {"A.XYZ", "SUB/B.KLP"}) std::ofstream(root / f) << "x";
     }
@@ -41,8 +41,6 @@ struct FileNamesScreen : NamesDrive, tkengine_test::EngineMachine {
     std::map<std::string, std::vector<std::pair<int, int>>> bars;  // lit span of each item row
 
     FileNamesScreen() : EngineMachine(tkengine_test::drive_a_config(root)) {
-        dialog_state = DialogState{};
-        fld_state = LineFieldState{};
         on_snap = [this](const std::string& name) {
             std::vector<std::string> rows;
             for (int r = 0; r < 25; ++r) rows.push_back(row_text(r));

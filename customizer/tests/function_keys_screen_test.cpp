@@ -40,8 +40,6 @@ struct FkeyScreen : tkengine_test::EngineMachine {
     std::map<std::string, std::pair<int, int>> cursors;  // (column, key) at each snap
 
     FkeyScreen() {
-        cus_fkey_event = EventRecord{};
-        tfld_state = TextFieldState{};
         on_snap = [this](const std::string& name) {
             std::vector<std::string> rows;
             for (int r = 0; r < 25; ++r) rows.push_back(row_text(r));
@@ -278,6 +276,8 @@ TEST_F(FkeyScreen, ListStartsOnTheKeysFunction) {
 // A function choice draws the whole screen again from the work copy: the new function's
 // name, and a label typed before it right-aligned in its span.
 TEST_F(FkeyScreen, ChoiceRedrawsTheWorkCopy) {
+    // Key 1's label cut and typed AB; then the function list opened and the entry two
+    // up chosen.
     const std::string script =
         "key RETURN\nkey ctrl+k\ntype AB\nkey RETURN\n"
         "key LEFT\nkey RETURN\nkey UP\nkey UP\nkey RETURN\nsnap after\nkey ESC\n";

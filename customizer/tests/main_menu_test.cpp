@@ -11,6 +11,8 @@
 #include "customizer/settings_image.h"
 #include "pc98/script.h"
 #include "pc98/text_dump.h"
+#include "pc98/devices/bus_mouse.h"
+#include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -131,7 +133,8 @@ TEST_F(MainMenu, DamagedValuesNeitherEndTheProgramNorChangeUnlessChosen) {
             file[d.offset + 1] = char(d.word >> 8);
             write("DAMAGED.CFG", file);
             std::filesystem::remove(host("OUT.CFG"));
-            renew_machine();
+            fresh_machine();
+            out.clear();
 
             EXPECT_EQ(run(w.args, w.script + "key ESC\ntype Y\n"), 0);
             EXPECT_EQ(out, "");
@@ -177,7 +180,8 @@ TEST_F(MainMenu, AChangeKeptByACancelledScreenCountsAsUnsaved) {
     const std::string to_item_4 = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        renew_machine();
+        fresh_machine();
+        out.clear();
         const std::string script = to_item_4 + "key RETURN\n" + c.in_screen + "key ESC\n" +
                                    "key ESC\nsnap quit\ntype N\n" + to_item_4 + "key RETURN\n" +
                                    name_typed("NOFILE") + "snap load\n" +
@@ -203,7 +207,6 @@ struct Commands : CustomizerMachine {
         tv_set_mode(80, 25);
         EXPECT_EQ(gr_init(), 0);
         EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);
-        ms_state = kMouseStartState;
         EXPECT_EQ(ms_init(), 0);
         kb_install_keys(1, nullptr);
         cfg_set_defaults();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settings_fixture.h"
+#include "testsupport/default_palettes.h"
 
 namespace settings_test {
 namespace {
@@ -53,13 +54,16 @@ TEST_F(SettingsFixture, DefaultsSavedUnchangedAreTheTablesByteForByte) {
         cfg_set_defaults();
         set_path("A:\\KAVRO.CFG");
         ASSERT_EQ(cfg_save(), kCfgOk);
-        Bytes file = read_host(host("KAVRO.CFG"));
+        Bytes file = read_host_bytes(host("KAVRO.CFG"));
         ASSERT_EQ(file.size(), 24444u);
 
         Bytes small = expected_small_blocks(board ? 2 : 0);
         Bytes head(file.begin(), file.begin() + 380);
-        // The palette block is the platform's table.
-        std::memcpy(small.data() + 66, &gr_default_palette_table, 64);
+        // The palette block: the default palettes, little-endian words.
+        for (int i = 0; i < 32; ++i) {
+            small[size_t(66 + 2 * i)] = uint8_t(testsupport::kDefaultPaletteWords[i] & 0xFF);
+            small[size_t(67 + 2 * i)] = uint8_t(testsupport::kDefaultPaletteWords[i] >> 8);
+        }
         EXPECT_EQ(head, small);
         EXPECT_EQ(+cfg_settings.palette_count, board ? 16 : 8);
     }
@@ -68,7 +72,7 @@ TEST_F(SettingsFixture, DefaultsSavedUnchangedAreTheTablesByteForByte) {
 TEST_F(SettingsFixture, DefaultFunctionKeysListsAndPaths) {
     set_path("A:\\KAVRO.CFG");
     ASSERT_EQ(cfg_save(), kCfgOk);
-    Bytes file = read_host(host("KAVRO.CFG"));
+    Bytes file = read_host_bytes(host("KAVRO.CFG"));
     const uint8_t* keys = file.data() + 24084;
     auto word = [](const uint8_t* p) { return int16_t(p[0] | p[1] << 8); };
     EXPECT_EQ(word(keys + 0), 4);

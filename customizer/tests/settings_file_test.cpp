@@ -1,12 +1,11 @@
 // Loading and saving the settings file, the message-bar field's forms, and the dump.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <vector>
 
+#include "pc98/dos_files.h"
 #include "settings_fixture.h"
 
 namespace settings_test {
@@ -28,7 +27,7 @@ TEST_F(SettingsFixture, SaveThenLoadGivesEveryBlockBackWithStringsTerminated) {
     set_path("A:\\MY");
     ASSERT_EQ(cfg_save(), kCfgOk);
     EXPECT_STREQ(cfg_settings.path, "A:\\MY.CFG");
-    EXPECT_EQ(read_host(host("MY.CFG")), saved);
+    EXPECT_EQ(read_host_bytes(host("MY.CFG")), saved);
 
     cfg_set_defaults();
     cfg_settings.modified = 1;
@@ -119,7 +118,7 @@ TEST_F(SettingsFixture, SavedFileReplacesAnOlderOne) {
     write_host(host("KAVRO.CFG"), Bytes(100, 0x33));
     set_path("A:\\KAVRO.CFG");
     ASSERT_EQ(cfg_save(), kCfgOk);
-    EXPECT_EQ(read_host(host("KAVRO.CFG")), image_blocks());
+    EXPECT_EQ(read_host_bytes(host("KAVRO.CFG")), image_blocks());
     EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
 }
 
@@ -139,7 +138,7 @@ TEST_F(SettingsFixture, ASaveOverAReadOnlyFileFailsWithTheWriteErrorAndKeepsIt) 
     int16_t result = cfg_save();
     EXPECT_EQ(result, kCfgIoError);
     EXPECT_EQ(cfg_save_message(result), 5);
-    EXPECT_EQ(read_host(host("KAVRO.CFG")), old_file);
+    EXPECT_EQ(read_host_bytes(host("KAVRO.CFG")), old_file);
     EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
 }
 
@@ -160,32 +159,19 @@ TEST_F(SettingsFixture, ASaveOntoADirectoryFailsAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(host("SUB.$$$")));
 }
 
-// A file size limit makes the writes fail part-way, after the file was created.
-struct SizeLimit {
-    rlimit old{};
-    explicit SizeLimit(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
-
 TEST_F(SettingsFixture, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
     Bytes old_file(24444, 0x42);
     write_host(host("KAVRO.CFG"), old_file);
     fill_distinct();
     set_path("A:\\KAVRO.CFG");
-    int16_t result;
-    {
-        SizeLimit limit(10000);
-        result = cfg_save();
-    }
+    // The disk fills part-way through the writes, after the file was created.
+    pc98::DiskFaults full;
+    full.fill_after = 10000;
+    m.files().set_disk_faults(full);
+    int16_t result = cfg_save();
     EXPECT_EQ(result, kCfgIoError);
     EXPECT_EQ(cfg_save_message(result), 5);
-    EXPECT_EQ(read_host(host("KAVRO.CFG")), old_file);
+    EXPECT_EQ(read_host_bytes(host("KAVRO.CFG")), old_file);
     EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
 }
 
@@ -195,7 +181,7 @@ TEST_F(SettingsFixture, DumpGoesBesideTheSettingsFileWithTheIndexUnconverted) {
     set_path("A:\\DIR\\MY.CFG");
     EXPECT_EQ(cus_write_settings_dump(), 0);
     EXPECT_STREQ(cfg_settings.path, "A:\\DIR\\MY.DUM");
-    Bytes file = read_host(host("DIR/MY.DUM"));
+    Bytes file = read_host_bytes(host("DIR/MY.DUM"));
     EXPECT_EQ(file, image_blocks());
     EXPECT_EQ(file[12], 2);
     EXPECT_EQ(file[13], 0);

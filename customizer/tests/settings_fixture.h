@@ -18,24 +18,12 @@
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
 #include "pc98/machine.h"
+#include "testsupport/temp_drive.h"
 
 namespace settings_test {
 
-inline std::string make_temp_dir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    return tmpl;
-}
-
-inline std::vector<uint8_t> read_host(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void write_host(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using testsupport::read_host_bytes;
+using testsupport::write_host;
 
 // Blocks 1-11 of the image, as the file holds them.
 inline std::vector<uint8_t> image_blocks() {
@@ -47,15 +35,14 @@ inline std::vector<uint8_t> image_blocks() {
 }
 
 struct SettingsFixture : ::testing::Test {
-    std::string dir = make_temp_dir();
+    testsupport::TempDir drive{"settings"};
+    std::string dir = drive.root.string();
     std::string out;
     pc98::Machine m{config()};
     pc98::MachineScope scope{m};
 
     pc98::MachineConfig config() {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = dir;
-        cfg.host_cwd = dir;
+        pc98::MachineConfig cfg = testsupport::drive_config(drive.root);
         cfg.console_out = [this](std::string_view s) { out += s; };
         return cfg;
     }
@@ -69,7 +56,6 @@ struct SettingsFixture : ::testing::Test {
         set_board(true);
         cfg_set_defaults();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path host(const std::string& name) const { return std::filesystem::path(dir) / name; }
     void set_path(const char* name) { std::strcpy(cfg_settings.path, name); }
 };

@@ -10,7 +10,6 @@ namespace {
 using custmain_test::CustomizerMachine;
 using custmain_test::key_definitions;
 using custmain_test::VideoSetup;
-using custmain_test::video_setup;
 using pc98::TraceEvent;
 
 // The program prints "\n\r"; standard output in text mode writes the newline as CR LF.
@@ -84,10 +83,11 @@ TEST_F(StartUp, FailuresPrintTheirLineAndEndWithStatusOne) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        renew_machine();
+        fresh_machine();
+        out.clear();
         std::vector<uint8_t> keys_before = key_definitions(*m);
         pc98::FarPtr stop_before = m->get_vector(kStopVector);
-        video_setup = c.video;
+        video = c.video;
 
         EXPECT_EQ(run({}, ""), 1);
         EXPECT_EQ(out, c.console);
@@ -102,7 +102,7 @@ TEST_F(StartUp, APackageFailureInTheMenuWritesTheDumpOnceAndEnds) {
     std::vector<uint8_t> keys_before = key_definitions(*m);
     pc98::FarPtr stop_before = m->get_vector(kStopVector);
     // The first clear of the graphics page comes with the first menu drawing.
-    video_setup = {.fail_vector = 0xA5, .fail_status = 2};
+    video = {.fail_vector = 0xA5, .fail_status = 2};
 
     EXPECT_EQ(run({"/W40", "MY"}, "key RETURN\n"), 1);
 

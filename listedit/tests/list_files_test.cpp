@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "listedit_machine.h"
+#include "testsupport/snapshot_rows.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ TEST_F(ListFiles, SaveForcesTheKindsExtensionAndWritesEmptyEntries) {
 }
 
 TEST_F(ListFiles, SaveWithCountZeroWritesAnEmptyFile) {
+    // The count field (up from the title) rubbed out to 0, then Save under the name EMPTY.
     const char* script =
         "key UP\nkey RETURN\nkey BS\nkey BS\nkey RETURN\n"
         "key ESC\ntype S\ntype EMPTY\nkey RETURN\n";
@@ -139,9 +142,15 @@ TEST_F(ListFiles, SaveOverAReadOnlyFileFailsWithItsMessageAndKeepsTheFile) {
 
 TEST_F(ListFiles, LoadOfAMissingFileShowsMessageAndKeepsTheTable) {
     write("LIST.KLG", "A\r\nP1\r\n");
+    // Load from the menu: the offered name rubbed out, NONE typed, the message kept for
+    // the snapshot and then answered.
     const char* script = "key ESC\ntype L\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\nkey BS\n"
                          "key BS\nkey BS\ntype NONE\nkey RETURN\nsnap missing\nkey RETURN\n";
     EXPECT_EQ(run({"LIST.KLG"}, std::string(script) + kQuit), 0);
+    const std::vector<std::string> rows = snap("missing");
+    EXPECT_EQ(testsupport::trimmed(rows[11], 30, 30), "ファイルがありません");
+    EXPECT_EQ(testsupport::trimmed(rows[13], 2, 4), "[ 1]");  // the table's one entry
+    EXPECT_EQ(testsupport::trimmed(rows[18], 2, 12), "LIST.KLG");
     EXPECT_EQ(segment().table.count, 1);
     EXPECT_STREQ(segment().file_name, "NONE.KLG");
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "listedit_machine.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/video/display.h"
+#include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -13,7 +15,6 @@
 namespace {
 
 using listedit_test::ListEditMachine;
-using listedit_test::video_setup;
 
 std::string script(const std::string& steps) { return steps + ListEditMachine::kQuit; }
 bool has(const std::string& row, const std::string& text) {
@@ -50,7 +51,6 @@ TEST(ListEditScreen, PanelsAreFilledWithTheBlueHatchOnEitherBoard) {
         options.board16 = board16;
         pc98::video::install_graphics(m, nullptr, options);
         pc98::video::install_mouse(m, true);
-        ms_state = kMouseStartState;
         tv_init();
         ASSERT_EQ(gr_init(), 0);
         gr_set_screen(3, 0, 0, 1);
@@ -188,8 +188,8 @@ TEST_F(ListEdit, StartUpFailuresEndWithStatusOneAndTheirMessage) {
     for (const Case& c : cases) {
         fresh_machine();
         out.clear();
-        video_setup.ginit_fails = c.ginit_fails;
-        video_setup.mouse = c.mouse;
+        video.ginit_fails = c.ginit_fails;
+        video.mouse = c.mouse;
         EXPECT_EQ(run({}, ""), 1);
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
     }

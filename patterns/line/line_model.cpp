@@ -2,9 +2,12 @@
 #include "patterns/line/line_model.h"
 
 #include "patterns/editor_shell.h"
+#include "pc98/run_state.h"
 
 int16_t line_cells[kLineCells];
+PC98_RUN_STATE(line_cells);
 int16_t line_cursor;
+PC98_RUN_STATE(line_cursor);
 
 void line_word_to_cells(uint16_t w) {
     for (int k = 0; k < kLineCells; ++k) line_cells[k] = int16_t((w >> (15 - k)) & 1);

@@ -3,18 +3,15 @@
 #include "patterns/editor_shell.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
 #include "pc98/runner.h"
-#include "pc98/video/bus_mouse.h"
-#include "pc98/video/grpkg.h"
+#include "testsupport/program_machine.h"
 #include "toolkit/path_block.h"
 
 namespace {
@@ -27,7 +24,6 @@ struct Calls {
     int draws_before_first_read = -1;
 };
 Calls calls;
-bool mouse_present = true;
 
 void reset() { ++calls.resets; }
 void draw() { ++calls.draws; }
@@ -71,55 +67,18 @@ EditorShell editor = {
 
 int program(int argc, char** argv) { return shell_main(&editor, argc, argv); }
 
-void attach_video(pc98::Machine& m, pc98::VideoHooks&) {
-    pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
-    pc98::video::install_mouse(m, mouse_present);
-}
-
-std::string make_temp_dir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "edshell-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    return tmpl;
-}
-
 // Ends the program from the main loop: menu, quit, yes.
 const char kQuit[] = "key ESC\nkey Q\ntype Y\n";
 
-struct EditorShellTest : ::testing::Test {
-    std::string root = make_temp_dir();
-    std::string dumps = make_temp_dir();
-    std::string out;
-    std::unique_ptr<pc98::Machine> m;
-
+struct EditorShellTest : testsupport::ProgramMachine {
     EditorShellTest() {
         calls = Calls{};
-        mouse_present = true;
         editor.save_prompt_text_form = 0;
-        fresh_machine();
-    }
-    // A new machine on the same drive: the pattern store zero again.
-    void fresh_machine() {
-        m.reset();
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root;
-        cfg.host_cwd = root;
-        cfg.console_out = [this](std::string_view s) { out += s; };
-        m = std::make_unique<pc98::Machine>(cfg);
-    }
-    ~EditorShellTest() override {
-        m.reset();
-        std::filesystem::remove_all(root);
-        std::filesystem::remove_all(dumps);
     }
     int run(const std::vector<std::string>& args, const std::string& script) {
-        return pc98::run_in_machine(*m, {"TILEEDIT", program, attach_video}, args, script,
-                                    dumps + "/snap");
+        return ProgramMachine::run({"TILEEDIT", program}, args, script);
     }
-    std::string snap(const std::string& name) const {
-        std::ifstream in(dumps + "/snap-" + name + ".txt");
-        EXPECT_TRUE(in.good()) << "no snapshot " << name;
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string snap(const std::string& name) const { return snap_text(name); }
     std::string slot() {
         pc98::MachineScope scope(*m);
         return tile_store()->paths.names[kPathSlotTilePatterns];
@@ -191,8 +150,8 @@ TEST_F(EditorShellTest, EscapeInThePromptLeavesEverythingAlone) {
 }
 
 TEST_F(EditorShellTest, BlankNameBrowsesTheEditorsFilesAndEscapeReadsNothing) {
-    std::ofstream(root + "/ONE.KTP") << "x";
-    std::ofstream(root + "/TWO.KLP") << "x";
+    write("ONE.KTP", "x");
+    write("TWO.KLP", "x");
     EXPECT_EQ(run({}, "key ESC\nkey L\nkey RETURN\nsnap browser\nkey ESC\nkey ESC\n" + std::string(kQuit)),
               0);
     const std::string screen = snap("browser");
@@ -202,7 +161,7 @@ TEST_F(EditorShellTest, BlankNameBrowsesTheEditorsFilesAndEscapeReadsNothing) {
 }
 
 TEST_F(EditorShellTest, SaveAsksBeforeOverwriting) {
-    std::ofstream(root + "/OLD.KTP") << "x";
+    write("OLD.KTP", "x");
     EXPECT_EQ(run({}, "key ESC\nkey P\nkey ESC\nkey S\ntype old\nkey RETURN\ntype N\n" +
                           std::string(kQuit)),
               0);
@@ -243,7 +202,7 @@ TEST_F(EditorShellTest, EveryMenuEndsWithARedrawButTheConfirmedQuit) {
 }
 
 TEST_F(EditorShellTest, MissingMouseEndsTheStartWithStatusOne) {
-    mouse_present = false;
+    video.mouse = false;
     EXPECT_EQ(run({"X"}, kQuit), 1);
     EXPECT_EQ(out, "マウスを初期化できません.\r\n\r");
     EXPECT_EQ(calls.resets, 0);

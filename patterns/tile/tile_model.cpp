@@ -5,12 +5,15 @@
 #include "pc98/cpu.h"
 #include "pc98/machine.h"
 #include "patterns/editor_shell.h"
+#include "pc98/run_state.h"
+#include "pc98/static_block.h"
 
 TileEditorState tile_state;
+PC98_RUN_STATE(tile_state);
 
-uint8_t* tile_edit_buffer() {
-    return pc98::host_of(pc98::machine().reserve_static("tileedit.buffer", kTileBufferBytes));
-}
+constexpr pc98::StaticBlock<uint8_t[kTileBufferBytes]> kEditBufferBlock{"tileedit.buffer"};
+
+uint8_t* tile_edit_buffer() { return kEditBufferBlock.bytes(); }
 
 int16_t tile_last_row_for(int16_t length, int16_t planes) {
     int16_t last = int16_t(length / planes - 1);

@@ -11,6 +11,9 @@
 
 #include "pc98/bios.h"
 #include "pc98/cpu.h"
+#include "pc98/devices/mode_flip_flop.h"
+#include "pc98/devices/system_port.h"
+#include "pc98/devices/text_gdc.h"
 #include "pc98/machine.h"
 
 // Counts every allocation of the test program, so a test can show that a path allocates
@@ -174,22 +177,22 @@ TEST(ConsoleOutput, ShiftJisModePassesBytesAndGraphModeHasNoPairs) {
 TEST(Beeper, SystemPortAndBellSwitchItAndAreTraced) {
     Rig rig;
     std::vector<bool> sounds;
-    rig.m->bios().on_beeper = [&](bool on) { sounds.push_back(on); };
+    rig.m->system_port().on_beeper = [&](bool on) { sounds.push_back(on); };
     outp(0x37, 0x06);
-    EXPECT_TRUE(rig.m->bios().beeper_on());
+    EXPECT_TRUE(rig.m->system_port().beeper_on());
     outp(0x37, 0x07);
     outp(0x37, 0x05);  // another bit of the system port
     uint64_t before = rig.m->now_ns();
     dos_print("a\x07");
     rig.m->console().write("b");
-    EXPECT_GE(rig.m->now_ns() - before, Bios::kBellNs) << "the bell lasts a while of virtual time";
+    EXPECT_GE(rig.m->now_ns() - before, SystemPort::kBellNs) << "the bell lasts a while of virtual time";
     EXPECT_EQ(rig.out, "ab");
     EXPECT_EQ(sounds, (std::vector<bool>{true, false, true, false}));
     std::vector<uint8_t> traced;
     for (const TraceEvent& e : rig.m->trace.of_kind(TraceEvent::Kind::Beep))
         traced.push_back(e.value);
     EXPECT_EQ(traced, (std::vector<uint8_t>{1, 0, 1, 0}));
-    EXPECT_FALSE(rig.m->bios().beeper_on());
+    EXPECT_FALSE(rig.m->system_port().beeper_on());
 }
 
 // Records the program's input waits and answers a wait to read with `on_read`.
@@ -373,16 +376,17 @@ TEST(Bios, TextModeAndRegisteredFunctions) {
 
 TEST(Bios, TextDisplayPortsAreKept) {
     Rig rig;
-    Bios& bios = rig.m->bios();
+    TextGdc& gdc = rig.m->text_gdc();
+    ModeFlipFlop& flip_flop = rig.m->mode_flip_flop();
     std::vector<uint8_t> passed_on;
-    bios.on_mode_write = [&](uint8_t v) { passed_on.push_back(v); };
+    flip_flop.on_mode_write = [&](uint8_t v) { passed_on.push_back(v); };
 
     // CSRFORM takes three parameters; others' parameters and extra ones are not kept.
     outp(0x62, 0x4B);
     for (uint8_t p : {0x93, 0x0A, 0x9B, 0x55}) outp(0x60, p);
     outp(0x62, 0x0D);
     outp(0x60, 0x11);
-    EXPECT_EQ(bios.cursor_form(), (std::array<uint8_t, 3>{0x93, 0x0A, 0x9B}));
+    EXPECT_EQ(gdc.cursor_form(), (std::array<uint8_t, 3>{0x93, 0x0A, 0x9B}));
     EXPECT_EQ(inp(0x60) & 0x06, 0x04) << "the controller never reads as busy";
 
     struct Case {
@@ -396,15 +400,15 @@ TEST(Bios, TextDisplayPortsAreKept) {
     };
     for (const Case& c : flips) {
         outp(0x68, c.value);
-        EXPECT_EQ(bios.mode().font, c.font) << int(c.value);
-        EXPECT_EQ(bios.mode().kanji_dot_access, c.kanji_dots) << int(c.value);
-        EXPECT_EQ(bios.mode().low_brightness_200, c.low_brightness) << int(c.value);
-        EXPECT_EQ(bios.mode().last[(c.value >> 1) & 7], c.value);
+        EXPECT_EQ(flip_flop.mode().font, c.font) << int(c.value);
+        EXPECT_EQ(flip_flop.mode().kanji_dot_access, c.kanji_dots) << int(c.value);
+        EXPECT_EQ(flip_flop.mode().low_brightness_200, c.low_brightness) << int(c.value);
+        EXPECT_EQ(flip_flop.mode().last[(c.value >> 1) & 7], c.value);
     }
     EXPECT_EQ(passed_on, (std::vector<uint8_t>{0x06, 0x0B, 0x09, 0x07, 0x0A, 0x08}));
 
     outp(0x6C, 0x50);
-    EXPECT_EQ(bios.border(), 0x50);
+    EXPECT_EQ(flip_flop.border(), 0x50);
     EXPECT_TRUE(rig.m->unknown_ports().empty());
 }
 

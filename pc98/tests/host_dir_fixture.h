@@ -2,29 +2,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "pc98/machine.h"
+#include "testsupport/temp_drive.h"
 
 namespace pc98 {
 
 class HostDirTest : public ::testing::Test {
 protected:
-    HostDirTest() {
-        std::string tmpl = std::filesystem::temp_directory_path() / "pc98files.XXXXXX";
-        root_ = ::mkdtemp(tmpl.data());
-        std::filesystem::create_directory(root_ + "/WORK");
-    }
+    HostDirTest() { dir_.make_dir("WORK"); }
     ~HostDirTest() override {
         scope_.reset();
         machine_.reset();
-        std::filesystem::remove_all(root_);
     }
 
     // Starts the machine with A: on the temporary directory and its WORK as the current
@@ -46,18 +37,13 @@ protected:
         return *machine_;
     }
 
-    void put(const std::string& rel, const std::string& bytes) {
-        std::filesystem::create_directories(std::filesystem::path(root_ + "/" + rel).parent_path());
-        std::ofstream(root_ + "/" + rel, std::ios::binary) << bytes;
-    }
-    void mkdir(const std::string& rel) { std::filesystem::create_directories(root_ + "/" + rel); }
-    bool exists(const std::string& rel) const { return std::filesystem::exists(root_ + "/" + rel); }
-    std::string get(const std::string& rel) const {
-        std::ifstream in(root_ + "/" + rel, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void put(const std::string& rel, const std::string& bytes) { dir_.put(rel, bytes); }
+    void mkdir(const std::string& rel) { dir_.make_dir(rel); }
+    bool exists(const std::string& rel) const { return dir_.exists(rel); }
+    std::string get(const std::string& rel) const { return dir_.get(rel); }
 
-    std::string root_;
+    testsupport::TempDir dir_{"pc98files"};
+    std::string root_ = dir_.root.string();
     std::string console_;     // what the console wrote to the host
     std::string console_in_;  // what the host's standard input holds
     std::unique_ptr<Machine> machine_;

@@ -139,6 +139,8 @@ TEST_F(MachineTest, StaticAreasAreZeroedParagraphAlignedAndStablePerTag) {
     EXPECT_EQ(b.linear() % 16, 0u);
     EXPECT_GE(b.linear(), a.linear() + 3);
     EXPECT_EQ(m.mem.peek(b + 5999), 0);
+    EXPECT_THROW(m.reserve_static("a", 4), Fault);
+    EXPECT_THROW(m.reserve_static("b", 16), Fault);
 }
 
 struct Ticker : EventSource {

@@ -10,7 +10,9 @@
 
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
+#include "pc98/run_state.h"
 #include "pc98/runner.h"
+#include "testsupport/temp_drive.h"
 
 namespace pc98 {
 namespace {
@@ -116,34 +118,24 @@ void fake_video(Machine&, VideoHooks& hooks) {
     };
 }
 
-std::string read_text(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testsupport::read_host;
 
 std::string first_line(const fs::path& p) {
-    std::string text = read_text(p);
+    std::string text = read_host(p);
     return text.substr(0, text.find('\n'));
 }
 
 struct RunnerTest : ::testing::Test {
-    fs::path dir;
+    testsupport::TempDir drive{"pc98runner"};
+    const fs::path dir = drive.root;
     std::unique_ptr<Machine> m;
     std::string console;
 
     void SetUp() override {
         g = Seen{};
-        std::string tmpl = (fs::temp_directory_path() / "pc98runnerXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
         make_machine(dir);
     }
-    void TearDown() override {
-        m.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { m.reset(); }
     void make_machine(const fs::path& cwd) {
         MachineConfig c;
         c.drive_roots[0] = dir.string();
@@ -183,7 +175,7 @@ TEST_F(RunnerTest, ScriptStepsArriveOneAtEachInputWaitAndSnapsDumpTheScreen) {
     EXPECT_GE(g.key_times[2] - g.key_times[1], 13 * kNsPerTick);  // wait 12 and the click's tick
     EXPECT_LT(g.key_times[1] - g.key_times[0], kNsPerTick);
 
-    std::string snap = read_text(prefix() + "-one.txt");
+    std::string snap = read_host(prefix() + "-one.txt");
     EXPECT_EQ(snap.substr(0, snap.find('\n')), blank_padded("a."));
     EXPECT_EQ(std::count(snap.begin(), snap.end(), '\n'), 25);
     EXPECT_EQ(first_line(prefix() + ".txt"), blank_padded("a..B."));
@@ -281,6 +273,28 @@ TEST_F(RunnerTest, ArgvZeroIsTheCurrentDirectoryAndTheProgramsDosName) {
               0);
     EXPECT_EQ(g.argv, (std::vector<std::string>{"A:\\WORK\\SUB\\CUSTOMIZ.EXE", "/W40", "MYSET",
                                                 "日本 x"}));
+}
+
+// A program's record kept in a host variable, as the modules keep theirs.
+struct RunCounter {
+    int16_t runs;
+    int16_t mark;
+};
+RunCounter run_counter = {0, 7};
+PC98_RUN_STATE(run_counter);
+
+int count_runs(int, char**) {
+    run_counter.mark = 0;
+    return ++run_counter.runs;
+}
+
+TEST(RunState, EachMachineAndEachProgramRunStartsFromTheStartingValues) {
+    run_counter = {5, 5};
+    Machine m;
+    EXPECT_EQ(run_counter.runs, 0);
+    EXPECT_EQ(run_counter.mark, 7);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(run_in_machine(m, ProgramSpec{"count", count_runs}, {}, ""), 1) << round;
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "pc98/video/bus_mouse.h"
+#include "pc98/devices/bus_mouse.h"
+#include "pc98/devices/kanji_rom.h"
+#include "pc98/host/png_writer.h"
+#include "pc98/host/sound.h"
+#include "pc98/host/window.h"
 #include "pc98/video/fonts.h"
 #include "pc98/video/grpkg.h"
-#include "pc98/video/kanji_rom.h"
-#include "pc98/video/png_writer.h"
-#include "pc98/video/sound.h"
-#include "pc98/video/window.h"
 
 namespace pc98::video {
 

@@ -9,8 +9,10 @@
 
 #include "pc98/bios.h"
 #include "pc98/console.h"
+#include "pc98/devices/kanji_rom.h"
+#include "pc98/devices/mode_flip_flop.h"
+#include "pc98/devices/text_gdc.h"
 #include "pc98/video/display.h"
-#include "pc98/video/kanji_rom.h"
 
 namespace pc98::video {
 
@@ -162,7 +164,7 @@ void draw_cell_pattern(const uint8_t* pattern, const TextMode& t, uint32_t colou
 void compose_text(Machine& m, bool blink_phase, uint32_t* pixels) {
     const TextMode t = text_mode(m.bios());
     const KanjiRom* rom = m.find<KanjiRom>();
-    const bool small_font = m.bios().mode().font == 6;
+    const bool small_font = m.mode_flip_flop().mode().font == 6;
     const uint8_t* codes = m.mem.data() + kTextCodes;
     const uint8_t* attrs = m.mem.data() + kTextAttrs;
 
@@ -170,7 +172,7 @@ void compose_text(Machine& m, bool blink_phase, uint32_t* pixels) {
     const int cursor_col = t.columns == 40 ? console.cursor_col() / 2 : console.cursor_col();
     const int cursor_row = console.cursor_row();
     const CursorLines cursor = console.cursor_shown()
-                                   ? cursor_lines(m.bios().cursor_form(), t, blink_phase)
+                                   ? cursor_lines(m.text_gdc().cursor_form(), t, blink_phase)
                                    : CursorLines{};
 
     for (int row = 0; row < t.rows; ++row) {
@@ -198,7 +200,7 @@ void compose_text(Machine& m, bool blink_phase, uint32_t* pixels) {
 }  // namespace
 
 void compose_frame(Machine& m, uint32_t* pixels, bool blink_phase) {
-    compose_graphics(m.find<GraphicsMemory>(), m.bios().mode().low_brightness_200, pixels);
+    compose_graphics(m.find<GraphicsMemory>(), m.mode_flip_flop().mode().low_brightness_200, pixels);
     compose_text(m, blink_phase, pixels);
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pc98/cpu.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/keyboard.h"
-#include "pc98/video/bus_mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/tests/graphics_fixture.h"
@@ -40,9 +40,6 @@ struct EventTest : GraphicsTest {
     Script script;
 
     EventTest() {
-        ms_state = kMouseStartState;
-        ms_xor_last_show = 0;
-        ev_last_shifts[0] = ev_last_shifts[1] = ev_last_shifts[2] = 0;
         EXPECT_EQ(gr_set_screen(3, 0, 0, 1), 0);  // 400 lines: cells of 8 x 16
         EXPECT_EQ(ms_init(), 0);
         m.set_input_source(&script);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "pc98/cpu.h"
+#include "pc98/devices/kanji_rom.h"
 #include "pc98/machine.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
-#include "pc98/video/kanji_rom.h"
 #include "platform/graphics.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
@@ -53,7 +53,6 @@ struct GlyphTest : ::testing::Test {
         pc98::video::install_kanji_rom(m, kGlyphs);
         tv_state.columns = 80;
         tv_state.rows = 25;
-        gr_call_block = GraphicsCallBlock{};
         EXPECT_EQ(gr_init(), 0);
     }
 

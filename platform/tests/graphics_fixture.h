@@ -39,7 +39,6 @@ struct GraphicsTest : ::testing::Test {
     GraphicsTest() {
         tv_state.columns = 80;
         tv_state.rows = 25;
-        gr_call_block = GraphicsCallBlock{};
         EXPECT_EQ(gr_init(), 0);
     }
     ~GraphicsTest() override { gr_set_error_hook(nullptr); }

@@ -9,6 +9,7 @@
 
 #include "pc98/cpu.h"
 #include "platform/tests/graphics_fixture.h"
+#include "testsupport/default_palettes.h"
 
 namespace {
 
@@ -111,13 +112,16 @@ TEST_F(GraphicsTest, ColourModesSetPaletteSizeAndPlanesEvenWhenTheCallFails) {
     }
 }
 
-TEST_F(GraphicsTest, DefaultPalettesMatchWhatEachColourModeLoads) {
+TEST_F(GraphicsTest, DefaultPalettesAreTheTableAndWhatEachColourModeLoads) {
+    using testsupport::kDefaultPaletteWords;
     PaletteTable table{};
     gr_copy_default_palettes(&table);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(table.words[i], kDefaultPaletteWords[i]) << i;
     for (int16_t mode = 0; mode <= 2; ++mode) {
         ASSERT_EQ(gr_set_colours(7, 0, 0, mode), 0);
         for (int i = 0; i < gr_colours(); ++i)
-            EXPECT_EQ(table.words[mode * 8 + i], gm.state.palette[i]) << mode << " " << i;
+            EXPECT_EQ(gm.state.palette[i], kDefaultPaletteWords[testsupport::kPaletteFirst[mode] + i])
+                << mode << " " << i;
     }
 }
 

@@ -52,9 +52,6 @@ struct KeyboardTest : ::testing::Test {
     KeyboardTest() {
         input.m = &m;
         m.set_input_source(&input);
-        // The table is the program's static data: every case starts from the suite's own.
-        kb_saved_key_table = KeyDefTable{};
-        bz_enabled = 1;
     }
     ~KeyboardTest() override { m.set_input_source(nullptr); }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pc98/cpu.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
 
@@ -45,9 +45,6 @@ struct MouseTest : ::testing::Test {
     InterruptControllers& pic = *m.find<InterruptControllers>();
 
     MouseTest() {
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        ms_xor_last_show = 0;
         g_draws.clear();
     }
     // Time passing while the main flow works (its platform entries end any idle wait).

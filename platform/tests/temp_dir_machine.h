@@ -3,25 +3,18 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "pc98/machine.h"
+#include "testsupport/temp_drive.h"
 
 namespace kbfiles_test {
 
-inline std::string make_temp_dir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kbfiles-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    return tmpl;
-}
-
 struct TempDirMachine : ::testing::Test {
-    std::string root = make_temp_dir();
+    testsupport::TempDir dir{"kbfiles"};
+    std::string root = dir.root.string();
     std::string out;
     std::unique_ptr<pc98::Machine> m;
     std::unique_ptr<pc98::MachineScope> scope;
@@ -38,16 +31,11 @@ struct TempDirMachine : ::testing::Test {
     ~TempDirMachine() override {
         scope.reset();
         m.reset();
-        std::filesystem::remove_all(root);
     }
 
     // Host files and directories under the drive, by host path relative to its root.
-    void make_file(const std::string& rel, const std::string& bytes = "x") const {
-        std::ofstream(std::filesystem::path(root) / rel, std::ios::binary) << bytes;
-    }
-    void make_dir(const std::string& rel) const {
-        std::filesystem::create_directories(std::filesystem::path(root) / rel);
-    }
+    void make_file(const std::string& rel, const std::string& bytes = "x") const { dir.put(rel, bytes); }
+    void make_dir(const std::string& rel) const { dir.make_dir(rel); }
 };
 
 }  // namespace kbfiles_test

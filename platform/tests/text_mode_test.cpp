@@ -7,6 +7,8 @@
 
 #include "pc98/bios.h"
 #include "pc98/console.h"
+#include "pc98/devices/mode_flip_flop.h"
+#include "pc98/devices/text_gdc.h"
 #include "pc98/machine.h"
 #include "platform/text_screen.h"
 
@@ -119,7 +121,7 @@ TEST_F(TextModeTest, SetModeSendsTheCrtModeAndLoadsTheCursorFormOfItsRows) {
     }
     tv_set_mode(40, 20);
     tv_cursor_shape(2);
-    EXPECT_EQ(m.bios().cursor_form(), (std::array<uint8_t, 3>{0x93, 18, 0x9B}));
+    EXPECT_EQ(m.text_gdc().cursor_form(), (std::array<uint8_t, 3>{0x93, 18, 0x9B}));
 }
 
 TEST_F(TextModeTest, LocateSendsTheConsoleColumnOfTheMode) {
@@ -175,7 +177,7 @@ TEST_F(TextModeTest, ClearKeepsTheFontAndMovesOnlyTheLayersCursor) {
     tv_set_mode(80, 25);
     EXPECT_EQ(take_trace(), "DC 0A 02 | 68=06 | 18 0A 00 | 68=06");
     EXPECT_EQ(tv_font(), 6);
-    EXPECT_EQ(m.bios().mode().font, 6);
+    EXPECT_EQ(m.mode_flip_flop().mode().font, 6);
 }
 
 TEST_F(TextModeTest, SmallConsoleAndPortCalls) {

@@ -77,7 +77,7 @@ struct PreviewMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     ScreenData& screen = cnv_workspace().screen;
 
     PreviewMachine()
-        : HostDrive(std::string("preview_") +
+        : tkengine_test::HostDrive(std::string("preview_") +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(tkengine_test::drive_a_config(root)) {
         sd_report = nullptr;

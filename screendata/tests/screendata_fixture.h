@@ -2,53 +2,32 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "pc98/machine.h"
+#include "testsupport/temp_drive.h"
 
 namespace sd_test {
 
 class MachineDirTest : public ::testing::Test {
 protected:
     MachineDirTest() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "screendata.XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = tmpl;
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root_;
-        cfg.host_cwd = root_;
-        cfg.console_out = [](std::string_view) {};
-        m_ = std::make_unique<pc98::Machine>(cfg);
+        m_ = std::make_unique<pc98::Machine>(testsupport::drive_config(dir_.root));
         scope_ = std::make_unique<pc98::MachineScope>(*m_);
     }
     ~MachineDirTest() override {
         scope_.reset();
         m_.reset();
-        std::filesystem::remove_all(root_);
     }
 
-    std::string path(const std::string& rel) const { return root_ + "/" + rel; }
-    void put(const std::string& rel, const std::string& bytes) const {
-        std::ofstream(path(rel), std::ios::binary) << bytes;
-    }
-    std::string get(const std::string& rel) const {
-        std::ifstream in(path(rel), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    size_t entries() const {
-        size_t n = 0;
-        for (auto& e : std::filesystem::directory_iterator(root_)) (void)e, ++n;
-        return n;
-    }
+    std::string path(const std::string& rel) const { return dir_.path(rel); }
+    void put(const std::string& rel, const std::string& bytes) const { dir_.put(rel, bytes); }
+    std::string get(const std::string& rel) const { return dir_.get(rel); }
+    size_t entries() const { return dir_.entries(); }
 
 private:
-    std::string root_;
+    testsupport::TempDir dir_{"screendata"};
     std::unique_ptr<pc98::Machine> m_;
     std::unique_ptr<pc98::MachineScope> scope_;
 };

@@ -36,7 +36,6 @@ std::string cell(int col, int row) {
 
 struct DialogTest : EngineMachine {
     DialogTest() {
-        dialog_state = DialogState{};
         g_edits.clear();
     }
     int run_dialog(const std::string& script) {

@@ -18,19 +18,20 @@
 
 #include "pc98/console.h"
 #include "pc98/cpu.h"
-#include "platform/sjis.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/machine.h"
 #include "pc98/script.h"
 #include "pc98/text_dump.h"
-#include "pc98/video/bus_mouse.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/sjis.h"
 #include "platform/tests/graphics_fixture.h"
 #include "platform/text_screen.h"
+#include "testsupport/temp_drive.h"
 #include "toolkit/message_box.h"
 
 namespace tkengine_test {
@@ -39,29 +40,15 @@ inline pc98::MachineConfig quiet_traced() { return grlayer_test::traced_config()
 
 // The trace on, the console quiet, and drive A: (also the current directory) on `root`.
 inline pc98::MachineConfig drive_a_config(const std::filesystem::path& root) {
-    pc98::MachineConfig cfg = quiet_traced();
-    cfg.drive_roots[0] = root.string();
-    cfg.host_cwd = root.string();
-    return cfg;
+    return testsupport::drive_config(root, true);
 }
 
 // The script ran out before the engine returned.
 inline constexpr int kScriptEnded = -100;
 
-// A fresh, empty host directory `leaf` under the temporary directory, removed afterwards.
-// As a first base it exists before the machine that takes it as drive A:.
-struct HostDrive {
-    std::filesystem::path root;
-    // A folder of its own for each drive, so that tests running side by side never share one.
-    explicit HostDrive(const std::string& leaf) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / (leaf + ".XXXXXX")).string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        root = tmpl;
-    }
-    ~HostDrive() { std::filesystem::remove_all(root); }
-    HostDrive(const HostDrive&) = delete;
-    HostDrive& operator=(const HostDrive&) = delete;
-};
+// A fresh, empty host directory for drive A:, removed afterwards. As a first base it
+// exists before the machine that takes it as drive A:.
+using HostDrive = testsupport::TempDir;
 
 struct LayersRig {
     pc98::Machine m;
@@ -76,10 +63,6 @@ struct LayersRig {
     // `display_page` is the graphics page shown.
     explicit LayersRig(pc98::MachineConfig cfg = quiet_traced(), int16_t display_page = 0)
         : m(std::move(cfg)) {
-        ms_state = kMouseStartState;
-        ms_tick = 0;
-        for (int16_t& s : ev_last_shifts) s = 0;
-        gr_call_block = GraphicsCallBlock{};
         tv_init();
         EXPECT_EQ(gr_init(), 0);
         EXPECT_EQ(gr_set_screen(3, 0, 0, display_page), 0);  // a cell is 8 x 16 pixels
@@ -185,10 +168,7 @@ struct LayersRig {
 struct EngineMachine : ::testing::Test, LayersRig {
     explicit EngineMachine(pc98::MachineConfig cfg = quiet_traced(), int16_t display_page = 0)
         : LayersRig(std::move(cfg), display_page) {
-        kb_saved_key_table = KeyDefTable{};
         kb_install_keys(0, nullptr);
-        bz_enabled = 1;
-        help_enabled = 0;
     }
     ~EngineMachine() override {
         m.set_input_source(nullptr);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // A fresh host directory holding
 //   ABCDEFGH.XYZ\  SUB\ (X.TXT)  ZED\   B.TXT  A.TXT  C.DAT
 struct BrowserDrive : tkengine_test::HostDrive {
-    BrowserDrive() : HostDrive(leaf()) {
+    BrowserDrive() : TempDir(leaf()) {
         fs::create_directories(root / "SUB");
         fs::create_directories(root / "ZED");
         fs::create_directories(root / "ABCDEFGH.XYZ");
@@ -33,9 +33,7 @@ struct BrowserDrive : tkengine_test::HostDrive {
 
 // The engines' machine, showing graphics page 1, with that directory as drive A:.
 struct BrowserMachine : BrowserDrive, tkengine_test::EngineMachine {
-    BrowserMachine() : EngineMachine(tkengine_test::drive_a_config(root), 1) {
-        fld_state = LineFieldState{};  // no SHIFT word left over from an earlier machine
-    }
+    BrowserMachine() : EngineMachine(tkengine_test::drive_a_config(root), 1) {}
 
     // The single-byte characters from col on, trailing blanks (and empty codes) cut.
     static std::string text_at(int col, int row, int n) {

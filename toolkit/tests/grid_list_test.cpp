@@ -24,8 +24,6 @@ struct GridListTest : EngineMachine {
     GridDescriptor d{};
     std::vector<std::vector<uint8_t>> snaps;  // attributes of rows 0-9 at each "snap"
 
-    GridListTest() { grid_state = GridState{}; }
-
     void make(int16_t count) {
         items.assign(size_t(count > 0 ? count : 1) * kStride, 0);
         for (int k = 0; k < count; ++k) {

@@ -24,8 +24,6 @@ const char* const kEntries[] = {"E00", "E01", "E02", "E03", "E04", "E05",
 struct ListBoxTest : EngineMachine {
     ListBoxDescriptor d{};
 
-    ListBoxTest() { lbox_state = ListBoxState{}; }
-
     int select(const std::string& script, int16_t start, int16_t count = 12) {
         d = ListBoxDescriptor{kLeft, kTop, kRight, kBottom, kPageX, kPageY, kCounterX, kCounterY,
                               kEntries, count, start, 0xE1, 0xC5, 0x85};

@@ -38,10 +38,7 @@ NumericField hex_field(int16_t digits, int32_t max, int16_t value) {
 }
 
 struct NumericFieldTest : EngineMachine {
-    NumericFieldTest() {
-        nfld_state = NumericFieldState{};
-        tv_state.font = 7;
-    }
+    NumericFieldTest() { tv_state.font = 7; }
     // Each case starts with SHIFT up, as the keyboard and the event reader last saw it.
     void shift_up() {
         m.keyboard().release(pc98::kShiftBit);

@@ -19,10 +19,7 @@ constexpr int kX = 10, kY = 2;
 constexpr int kBarLeft = 13, kBarRight = 34;
 
 struct OptionListTest : EngineMachine {
-    OptionListTest() {
-        opt_state = OptionListState{};
-        tv_state.font = 6;
-    }
+    OptionListTest() { tv_state.font = 6; }
     int16_t value = 0;
     const char* name = nullptr;
 

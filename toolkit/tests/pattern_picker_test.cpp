@@ -20,9 +20,8 @@ struct PickerMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     PathBlock paths{};
 
     PickerMachine()
-        : HostDrive(std::string("patp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+        : TempDir(std::string("patp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(tkengine_test::drive_a_config(root), 1) {
-        fld_state = LineFieldState{};  // no SHIFT word left over from an earlier machine
         for (int k = 0; k < kPatternCount; ++k) {
             set.line_patterns[k] = uint16_t(0x100 + k);
             set.tile_lengths[k] = 8;

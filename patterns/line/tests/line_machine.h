@@ -14,11 +14,9 @@ namespace line_test {
 
 struct LineMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     LineMachine()
-        : HostDrive(std::string("line_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+        : TempDir(std::string("line_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(tkengine_test::drive_a_config(root)) {
         line_reset();
-        tile_modified = 0;
-        tile_event = EventRecord{};
     }
     PatternSet& set() { return tile_store()->patterns; }
     void write_host(const char* name, const std::string& bytes) {

@@ -3,50 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "patterns/line/line_main.h"
-#include "pc98/machine.h"
-#include "pc98/runner.h"
 #include "pc98/video/attach.h"
-#include "platform/events.h"
-#include "platform/mouse.h"
+#include "testsupport/program_machine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct LineProgram : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "lineeditXXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(std::vector<std::string> args, const std::string& script, const std::string& dumps = {}) {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = dir.string();
-        cfg.host_cwd = dir.string();
-        pc98::Machine m(cfg);
-        ms_state = kMouseStartState;
-        for (int16_t& s : ev_last_shifts) s = 0;
-        return pc98::run_in_machine(m, {"LINEEDIT", line_main, pc98::video::attach}, std::move(args),
-                                    script, dumps);
+struct LineProgram : testsupport::ProgramMachine {
+    int run(const std::vector<std::string>& args, const std::string& script) {
+        fresh_machine();
+        return ProgramMachine::run({"LINEEDIT", line_main, pc98::video::attach}, args, script);
     }
     void write_patterns(const char* name) {
-        std::ofstream f(dir / name, std::ios::binary);
-        for (int k = 0; k < 100; ++k) f.put(char(k)).put(char(1));  // 0x100 + k
+        std::string bytes;
+        for (int k = 0; k < 100; ++k) bytes += std::string{char(k), char(1)};  // 0x100 + k
+        write(name, bytes);
     }
     uint16_t pattern(const char* name, int k) {
-        std::ifstream f(dir / name, std::ios::binary);
-        f.seekg(2 * k);
-        int lo = f.get(), hi = f.get();
-        return uint16_t(lo | hi << 8);
+        const std::string bytes = read(name);
+        return uint16_t(uint8_t(bytes.at(2 * k)) | uint8_t(bytes.at(2 * k + 1)) << 8);
     }
 };
 
@@ -54,6 +31,7 @@ struct LineProgram : ::testing::Test {
 // over the same file after the overwrite question.
 TEST_F(LineProgram, ArgumentLoadsAndDataSetThenSaveWritesTheFile) {
     write_patterns("LINES.KLP");
+    // SPACE toggles the cell, then Data Set, Save (yes to the overwrite) and Quit.
     const char* script =
         "key SPACE\n"
         "key ESC\ntype P\nkey RETURN\n"
@@ -68,6 +46,7 @@ TEST_F(LineProgram, ArgumentLoadsAndDataSetThenSaveWritesTheFile) {
 // Answered "N", the overwrite question leaves the file as it was.
 TEST_F(LineProgram, SaveRefusedAtTheOverwriteQuestionWritesNothing) {
     write_patterns("LINES.KLP");
+    // A toggle and Data Set, then Save refused at the overwrite question, and Quit.
     const char* script =
         "key SPACE\nkey ESC\ntype P\nkey RETURN\n"
         "key ESC\ntype S\nkey RETURN\ntype N\n"
@@ -84,6 +63,8 @@ namespace {
 // Set, is saved in the text form under the name typed at the prompt.
 TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {
     write_patterns("LINES.KLP");
+    // The pointer rests on the digits; the click opens the entry, 0F0F is typed, then
+    // Data Set, Save Text under OUT.TXT and Quit.
     std::string script = "move 484 212\n";
     for (int i = 0; i < 8; ++i) script += "wait 1\n";
     script +=
@@ -92,8 +73,7 @@ TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {
         "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
         "key ESC\ntype Q\ntype Y\n";
     EXPECT_EQ(run({"LINES"}, script), 0);
-    std::ifstream f(dir / "OUT.TXT", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(f)), {});
+    const std::string text = read("OUT.TXT");
     ASSERT_EQ(text.size(), 600u);
     EXPECT_EQ(text.substr(0, 12), "0F0F\r\n0101\r\n");
 }
@@ -107,11 +87,9 @@ TEST_F(LineProgram, DataSetThenLoadAsksAndTheRawSaveGetsItsExtension) {
         "key ESC\ntype L\nkey RETURN\nsnap ask\ntype N\n"
         "key ESC\ntype S\nkey ctrl+u\nkey ctrl+k\ntype OUT\nkey RETURN\n"
         "key ESC\ntype Q\ntype Y\n";
-    EXPECT_EQ(run({"LINES"}, script, (dir / "snap").string()), 0);
-    std::ifstream snap(dir / "snap-ask.txt");
-    const std::string screen((std::istreambuf_iterator<char>(snap)), {});
-    EXPECT_NE(screen.find("編集内容は無効になります"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "OUT"));
+    EXPECT_EQ(run({"LINES"}, script), 0);
+    EXPECT_NE(snap_text("ask").find("編集内容は無効になります"), std::string::npos);
+    EXPECT_FALSE(exists("OUT"));
     EXPECT_EQ(pattern("OUT.KLP", 0), 0x8000);
     EXPECT_EQ(pattern("OUT.KLP", 1), 0x101);
 }

@@ -18,12 +18,10 @@ namespace {
 // its screen drawn.
 struct TileEditor : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     TileEditor()
-        : HostDrive(std::string("tile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+        : TempDir(std::string("tile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(tkengine_test::drive_a_config(root)) {
         std::memset(tile_store(), 0, sizeof(PatternStore));
         tile_reset();
-        tile_modified = 0;
-        tile_event = EventRecord{};
         draw();
     }
     void draw() {

@@ -22,7 +22,7 @@ struct TileFiles : tkengine_test::HostDrive, tkengine_test::EngineMachine {
     PatternSet set{};
 
     TileFiles()
-        : HostDrive(std::string("tilef_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+        : TempDir(std::string("tilef_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(tkengine_test::drive_a_config(root)) {
         tile_state.planes = 3;
         for (int k = 0; k < kPatternCount; ++k) {

@@ -3,58 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "patterns/tile/tile_editor.h"
-#include "pc98/machine.h"
-#include "pc98/runner.h"
 #include "pc98/video/attach.h"
-#include "platform/events.h"
-#include "platform/mouse.h"
+#include "testsupport/program_machine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TileProgram : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "tileeditXXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(std::vector<std::string> args, const std::string& script, const std::string& dumps = {}) {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = dir.string();
-        cfg.host_cwd = dir.string();
-        pc98::Machine m(cfg);
-        ms_state = kMouseStartState;
-        for (int16_t& s : ev_last_shifts) s = 0;
-        return pc98::run_in_machine(m, {"TILEEDIT", tile_main, pc98::video::attach}, std::move(args),
-                                    script, dumps);
+struct TileProgram : testsupport::ProgramMachine {
+    int run(const std::vector<std::string>& args, const std::string& script) {
+        fresh_machine();
+        return ProgramMachine::run({"TILEEDIT", tile_main, pc98::video::attach}, args, script);
     }
     // Tile k: 8 bytes of k.
     void write_tiles(const char* name) {
-        std::ofstream f(dir / name, std::ios::binary);
-        for (int k = 0; k < 100; ++k) f.put(8).put(0);
+        std::string bytes;
+        for (int k = 0; k < 100; ++k) bytes += std::string{char(8), char(0)};
         for (int k = 0; k < 100; ++k)
-            for (int i = 0; i < 32; ++i) f.put(char(i < 8 ? k : 0));
+            for (int i = 0; i < 32; ++i) bytes += char(i < 8 ? k : 0);
+        write(name, bytes);
     }
-    std::string file(const char* name) {
-        std::ifstream f(dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    std::string file(const char* name) { return read(name); }
 };
 
 // The argument is read at once; the painted cell goes to slot 0 by Data Set and is saved
 // over the file in the raw form and under a typed name in the text form.
 TEST_F(TileProgram, PaintDataSetAndBothSaves) {
     write_tiles("TILES.KTP");
+    // SPACE paints the cell, then Data Set, Save (yes to the overwrite), Save Text under
+    // OUT.TXT and Quit.
     const char* script =
         "key SPACE\n"
         "key ESC\ntype P\nkey RETURN\n"
@@ -80,8 +58,8 @@ TEST_F(TileProgram, DataSetThenLoadAsksTheDiscardQuestion) {
         "key ESC\ntype L\nkey RETURN\nsnap ask\ntype N\n"
         "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
         "key ESC\ntype Q\ntype Y\n";
-    EXPECT_EQ(run({"TILES"}, script, (dir / "snap").string()), 0);
-    EXPECT_NE(file("snap-ask.txt").find("編集内容は無効になります"), std::string::npos);
+    EXPECT_EQ(run({"TILES"}, script), 0);
+    EXPECT_NE(snap_text("ask").find("編集内容は無効になります"), std::string::npos);
     EXPECT_EQ(file("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
 }
 

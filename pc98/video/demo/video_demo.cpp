@@ -8,14 +8,18 @@
 #include "pc98/crt.h"
 #include "pc98/host_text.h"
 #include "pc98/runner.h"
+#include "pc98/static_block.h"
 #include "pc98/video/attach.h"
 
 namespace {
 
 using namespace pc98;
 
-// The package's parameter block, in the program's static data.
-FarPtr block() { return machine().reserve_static("demo.block", 64); }
+// The package's parameter block and a tile, in the program's static data.
+constexpr StaticBlock<uint8_t[64]> kBlock{"demo.block"};
+constexpr StaticBlock<uint8_t[4]> kTileBlock{"demo.tile"};
+
+FarPtr block() { return kBlock.far(); }
 
 void pb(int off, uint8_t v) { pokeb(block() + off, v); }
 void pw(int off, uint16_t v) { pokew(block() + off, v); }
@@ -221,7 +225,7 @@ int demo_main(int, char**) {
     }
     outp(0x7FDF, 0x90);  // the mouse's mode word
     clear_text();
-    FarPtr tile = machine().reserve_static("demo.tile", 4);
+    FarPtr tile = kTileBlock.far();
     pokeb(tile, 0x55), pokeb(tile + 1, 0xAA), pokeb(tile + 2, 0x0F);
 
     colour_mode(2);

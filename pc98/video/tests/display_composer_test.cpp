@@ -7,10 +7,10 @@
 
 #include "pc98/console.h"
 #include "pc98/cpu.h"
+#include "pc98/devices/kanji_rom.h"
 #include "pc98/machine.h"
 #include "pc98/video/composer.h"
 #include "pc98/video/display.h"
-#include "pc98/video/kanji_rom.h"
 
 namespace pc98::video {
 namespace {

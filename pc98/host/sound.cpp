@@ -1,0 +1,63 @@
+#include "pc98/host/sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "pc98/devices/system_port.h"
+
+namespace pc98::video {
+
+namespace {
+constexpr int16_t kAmplitude = 6000;  // well below full scale: a beeper is not loud
+constexpr int kWantedRate = 48000;
+}  // namespace
+
+std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
+    if (rate <= 0) return {};
+    ns = std::min(ns, kLongestBeepNs);
+    std::vector<int16_t> out(size_t(ns * uint64_t(rate) / 1'000'000'000));
+    for (size_t i = 0; i < out.size(); ++i) {
+        // Which half period sample i falls in.
+        bool high = ((uint64_t(i) * 2 * kBeepHz / uint64_t(rate)) & 1) == 0;
+        out[i] = high ? kAmplitude : int16_t(-kAmplitude);
+    }
+    return out;
+}
+
+Sound::Sound(Machine& m) : m_(m) {
+    m_.system_port().on_beeper = [this](bool on) { on_beeper(on); };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    audio_inited_ = true;
+    SDL_AudioSpec want{}, have{};
+    want.freq = kWantedRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (dev == 0) return;
+    device_ = dev;
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(dev, 0);
+}
+
+Sound::~Sound() {
+    m_.system_port().on_beeper = nullptr;
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (audio_inited_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Sound::on_beeper(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    if (on) {
+        on_since_ns_ = m_.now_ns();
+        return;
+    }
+    if (!device_) return;
+    std::vector<int16_t> samples = beep_samples(m_.now_ns() - on_since_ns_, rate_);
+    if (!samples.empty())
+        SDL_QueueAudio(device_, samples.data(), uint32_t(samples.size() * sizeof(int16_t)));
+}
+
+}  // namespace pc98::video

@@ -1,0 +1,188 @@
+// The window's input and the beeper's tone. The window runs on SDL's dummy video
+// driver, so it needs no display; host events are pushed into SDL's queue.
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pc98/console.h"
+#include "pc98/cpu.h"
+#include "pc98/devices/bus_mouse.h"
+#include "pc98/host/sound.h"
+#include "pc98/host/window.h"
+#include "pc98/keyboard.h"
+#include "pc98/machine.h"
+
+namespace pc98::video {
+namespace {
+
+TEST(BeepTest, TheToneIsA2kHzSquareWaveOfTheBeepersTime) {
+    const struct {
+        uint64_t ns;
+        int rate;
+        size_t samples;
+    } cases[] = {
+        {0x5FFF * kNsPerBusyRound, 48000, 4718},  // the opening beep, about 0.1 s
+        {0x07FF * kNsPerBusyRound, 44100, 361},   // a key click, about 8 ms
+        {5'000'000'000, 8000, 16000},             // held on: cut to the longest beep
+        {0, 48000, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<int16_t> s = beep_samples(c.ns, c.rate);
+        ASSERT_EQ(s.size(), c.samples) << c.ns;
+        if (s.empty()) continue;
+        EXPECT_GT(s[0], 0);
+        int changes = 0;
+        for (size_t i = 1; i < s.size(); ++i) changes += (s[i] > 0) != (s[i - 1] > 0);
+        double seconds = double(s.size()) / c.rate;
+        EXPECT_NEAR(changes, seconds * 2 * kBeepHz, 1.0) << c.ns;
+    }
+}
+
+struct WindowTest : ::testing::Test {
+    Machine m;
+    MachineScope scope{m};
+    BusMouse& mouse = install_mouse(m, true);
+    int frames = 0;
+    std::unique_ptr<InputSource> window;
+
+    void SetUp() override {
+        // Nothing of the host's desktop (a display, its message bus) is touched.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // no GL libraries loaded
+        window = open_window(m, nullptr, [this](uint32_t* px, bool) {
+            ++frames;
+            px[0] = 0xFF000000;
+        });
+        if (!window) GTEST_SKIP() << "no SDL video driver";
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    static void push_key(SDL_Keycode sym, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+    }
+    static void push_text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        SDL_PushEvent(&e);
+    }
+    static void push_motion(int dx, int dy) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.xrel = dx;
+        e.motion.yrel = dy;
+        SDL_PushEvent(&e);
+    }
+    static void push_button(uint8_t button, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = button;
+        SDL_PushEvent(&e);
+    }
+    // Handles the queued events without waiting: a target already reached.
+    void pump() { window->before_idle_advance(m.now_ns()); }
+
+    std::string typeahead(Machine& of) {
+        std::string out;
+        while (of.console().has_input()) out += char(of.console().poll_byte());
+        return out;
+    }
+    // The counts the mouse has gathered, taken through the latch.
+    std::pair<int, int> counts() {
+        auto nib = [](uint8_t sel) {
+            outp(0x7FDD, sel);
+            return inp(0x7FD9) & 0x0F;
+        };
+        outp(0x7FDD, 0x00);
+        int x = int8_t(nib(0x80) | nib(0xA0) << 4);
+        int y = int8_t(nib(0xC0) | nib(0xE0) << 4);
+        outp(0x7FDD, 0x00);
+        return {x, y};
+    }
+};
+
+TEST_F(WindowTest, HostKeysAndTextReachTheKeyboardAsThePC98sKeys) {
+    struct Case {
+        const char* name;
+        std::function<void()> host;                // events pushed into the window
+        std::function<void(Keyboard&)> expected;   // the same input given directly
+    };
+    const Case cases[] = {
+        {"PageDown is ROLL UP", [] { push_key(SDLK_PAGEDOWN, true); },
+         [](Keyboard& k) { k.press(Key::RollUp); }},
+        {"PageUp is ROLL DOWN", [] { push_key(SDLK_PAGEUP, true); },
+         [](Keyboard& k) { k.press(Key::RollDown); }},
+        {"Shift+Home is CLR",
+         [] { push_key(SDLK_LSHIFT, true), push_key(SDLK_HOME, true), push_key(SDLK_LSHIFT, false); },
+         [](Keyboard& k) { k.hold(kShiftBit), k.press(Key::Clr), k.release(kShiftBit); }},
+        {"End is HELP, F3 f3, Insert INS", [] {
+             push_key(SDLK_END, true), push_key(SDLK_F3, true), push_key(SDLK_INSERT, true);
+         },
+         [](Keyboard& k) { k.press(Key::Help), k.press(Key::F3), k.press(Key::Ins); }},
+        {"text is typed as Shift-JIS", [] { push_text("a\xE4\xBA\x9C"); },
+         [](Keyboard& k) { k.type("a\x88\x9F"); }},
+        {"Ctrl+K is a key, not text",
+         [] { push_key(SDLK_LCTRL, true), push_key(SDLK_k, true), push_text("k"), push_key(SDLK_LCTRL, false); },
+         [](Keyboard& k) { k.hold(kCtrlBit), k.press(Key::Char, 0, 'k'), k.release(kCtrlBit); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.host();
+        window->on_input_wait(WaitKind::Poll);  // input came: returns without waiting
+        Machine direct;
+        MachineScope direct_scope(direct);
+        c.expected(direct.keyboard());
+        std::string want = typeahead(direct);
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(typeahead(m), want);
+        EXPECT_EQ(m.keyboard().shift_state(), direct.keyboard().shift_state());
+    }
+    EXPECT_GE(frames, 1);
+}
+
+TEST_F(WindowTest, ThePointerIsHeldWhileTheProgramRunsTheMouseUntilCtrlAltReleasesIt) {
+    push_motion(6, 6);
+    pump();
+    EXPECT_EQ(counts(), std::make_pair(0, 0)) << "no mouse set up: motion is not taken";
+
+    outp(0x02, inp(0x02) & 0x7F);
+    outp(0x0A, inp(0x0A) & 0xDF);
+    outp(0x7FDF, 0x08);
+    pump();  // the window sees the mouse running
+    SDL_Window* w = nullptr;
+    for (uint32_t id = 1; id < 64; ++id)
+        if (SDL_Window* found = SDL_GetWindowFromID(id)) w = found;
+    ASSERT_NE(w, nullptr);
+    SDL_SetWindowSize(w, 1280, 800);
+    push_motion(10, -4);
+    pump();
+    EXPECT_EQ(counts(), std::make_pair(5, -2)) << "one count a frame pixel at 2x";
+
+    push_key(SDLK_LCTRL, true), push_key(SDLK_LALT, true);
+    push_key(SDLK_LALT, false), push_key(SDLK_LCTRL, false);
+    push_motion(10, 10);
+    push_button(SDL_BUTTON_LEFT, true);  // takes the pointer back, nothing else
+    push_button(SDL_BUTTON_LEFT, false);
+    pump();
+    EXPECT_EQ(counts(), std::make_pair(0, 0));
+    push_button(SDL_BUTTON_LEFT, true);
+    push_motion(-4, 0);
+    pump();
+    EXPECT_EQ(inp(0x7FD9) & 0x80, 0) << "the left button is down";
+    EXPECT_EQ(counts(), std::make_pair(-2, 0));
+}
+
+}  // namespace
+}  // namespace pc98::video

@@ -1,0 +1,216 @@
+// The window's drawing and pacing: frames are composed and presented only when what
+// they show changed (at most 60 a second), and the waits of the program sleep until the
+// next host event or the real time of the next mouse tick.
+#include "pc98/host/window.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "pc98/bios.h"
+#include "pc98/console.h"
+#include "pc98/devices/bus_mouse.h"
+#include "pc98/devices/mode_flip_flop.h"
+#include "pc98/devices/text_gdc.h"
+#include "pc98/host/window_impl.h"
+#include "pc98/video/composer.h"
+#include "pc98/video/display.h"
+
+namespace pc98::video {
+
+namespace {
+constexpr int kDefaultScale = 2;
+constexpr uint64_t kFrameNs = 1'000'000'000 / 60;
+constexpr uint64_t kBlinkNs = 500'000'000;
+// Virtual time that ran ahead of real time (a counting loop's beep) is slept off up to
+// this much; a program that fell further behind real time is not made to catch up.
+constexpr int64_t kMaxAheadNs = 120'000'000;
+constexpr int64_t kMaxBehindNs = 50'000'000;
+constexpr uint32_t kTextMemory = 0xA0000;  // codes A000h, attributes A200h
+constexpr size_t kTextMemorySize = 0x4000;
+
+uint64_t real_now_ns() {
+    using namespace std::chrono;
+    return uint64_t(duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void append(std::vector<uint8_t>& out, const uint8_t* bytes, size_t n) {
+    out.insert(out.end(), bytes, bytes + n);
+}
+
+void append_word(std::vector<uint8_t>& out, int v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+}  // namespace
+
+SdlWindow::SdlWindow(Machine& m, InputSource* script, FrameFn compose)
+    : m_(m), script_(script), compose_(std::move(compose)),
+      frame_(size_t(kScreenWidth) * kScreenHeight), shown_(frame_.size()) {}
+
+SdlWindow::~SdlWindow() {
+    sound_.reset();
+    if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+    }
+    if (video_inited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::open() {
+    // Ctrl+C in the terminal keeps ending the process instead of asking in the window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "pc98: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    video_inited_ = true;
+    int scale = kDefaultScale;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+        (desktop.w < kScreenWidth * scale || desktop.h < kScreenHeight * scale))
+        scale = 1;
+    window_ = SDL_CreateWindow("PC-9801", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    }
+    if (!texture_) {
+        std::fprintf(stderr, "pc98: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    SDL_StartTextInput();
+    mouse_ = m_.find<BusMouse>();
+    sound_ = std::make_unique<Sound>(m_);
+    real_anchor_ns_ = real_now_ns();
+    virtual_anchor_ns_ = m_.now_ns();
+    return true;
+}
+
+void SdlWindow::on_input_wait(WaitKind kind) {
+    if (script_) {
+        pump();
+        present_if_due();
+        script_->on_input_wait(kind);
+        return;
+    }
+    if (pump()) {
+        present_if_due();
+        return;
+    }
+    uint64_t target = (m_.now_ns() / kNsPerTick + 1) * kNsPerTick;
+    if (!wait_until(real_for(target))) return;  // a key came: let the program read it
+    uint64_t now = m_.now_ns();
+    if (target > now) m_.pass_time(target - now);
+}
+
+// A key ends the sleep early: the program sees it at once, and the clock's jump ahead
+// of real time is slept off at a later wait.
+void SdlWindow::before_idle_advance(uint64_t target_ns) {
+    wait_until(real_for(target_ns));
+}
+
+// The events are taken from the wait itself: every extra look at the host's queue costs
+// a round of the display connection, and an idle program would pay it every tick.
+bool SdlWindow::wait_until(uint64_t deadline_real_ns) {
+    if (real_now_ns() >= deadline_real_ns) {  // behind real time: only a look at the queue
+        bool input = pump();
+        present_if_due();
+        return !input;
+    }
+    present_if_due();
+    while (true) {
+        uint64_t now = real_now_ns();
+        if (now >= deadline_real_ns) return true;
+        int ms = int((deadline_real_ns - now + 999'999) / 1'000'000);
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, ms)) continue;
+        input_came_ = false;
+        handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+        update_capture();
+        present_if_due();
+        if (input_came_) return false;
+    }
+}
+
+uint64_t SdlWindow::real_for(uint64_t virtual_ns) {
+    uint64_t real = real_now_ns(), virt = m_.now_ns();
+    int64_t ahead = int64_t(virt - virtual_anchor_ns_) - int64_t(real - real_anchor_ns_);
+    if (ahead > kMaxAheadNs || ahead < -kMaxBehindNs) {
+        real_anchor_ns_ = real;
+        virtual_anchor_ns_ = virt;
+    }
+    if (virtual_ns < virtual_anchor_ns_) return real;
+    return real_anchor_ns_ + (virtual_ns - virtual_anchor_ns_);
+}
+
+void SdlWindow::present_if_due() {
+    uint64_t now = real_now_ns();
+    if (now < next_present_ns_) return;
+    next_present_ns_ = now + kFrameNs;
+    bool blink = (now / kBlinkNs) & 1;
+    bool changed = screen_changed();
+    if (!changed && blink == blink_ && !must_present_) return;
+    blink_ = blink;
+    compose_(frame_.data(), blink);
+    if (!must_present_ && frame_ == shown_) return;
+    must_present_ = false;
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), kScreenWidth * int(sizeof(uint32_t)));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    shown_.swap(frame_);
+}
+
+// What the composer reads, gathered so that an unchanged screen costs a comparison
+// instead of a composition.
+bool SdlWindow::screen_changed() {
+    signature_.clear();
+    append(signature_, m_.mem.data() + kTextMemory, kTextMemorySize);
+    if (auto* g = m_.find<GraphicsMemory>()) {
+        const DisplayState& s = g->state;
+        signature_.push_back(uint8_t(s.lines400 | s.graphics_shown << 1));
+        signature_.push_back(uint8_t(s.display_page | s.colour_mode << 2));
+        for (uint16_t c : s.palette) append_word(signature_, c);
+        for (int p = 0; p < kPlaneCount; ++p) append(signature_, g->plane(s.display_page, p), kPlaneSize);
+    }
+    const Bios& bios = m_.bios();
+    signature_.push_back(uint8_t(bios.text_columns()));
+    signature_.push_back(uint8_t(bios.text_rows()));
+    const TextGdc& gdc = m_.text_gdc();
+    append(signature_, gdc.cursor_form().data(), gdc.cursor_form().size());
+    const ModeFlipFlop& flip_flop = m_.mode_flip_flop();
+    const ModeSettings& mode = flip_flop.mode();
+    signature_.push_back(uint8_t(mode.font | mode.kanji_dot_access << 4 | mode.low_brightness_200 << 5));
+    signature_.push_back(flip_flop.border());
+    const Console& con = m_.console();
+    signature_.push_back(uint8_t(con.cursor_shown() | con.fkey_line_shown() << 1));
+    append_word(signature_, con.cursor_col());
+    append_word(signature_, con.cursor_row());
+    bool changed = signature_ != last_signature_;
+    signature_.swap(last_signature_);
+    return changed;
+}
+
+std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script, FrameFn compose) {
+    auto w = std::make_unique<SdlWindow>(m, script, std::move(compose));
+    if (!w->open()) return nullptr;
+    return w;
+}
+
+std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script) {
+    return open_window(m, script,
+                       [&m](uint32_t* pixels, bool blink) { compose_frame(m, pixels, blink); });
+}
+
+}  // namespace pc98::video

@@ -1,1 +1,0 @@
-// The platform layer library; its areas add their sources through platform/cmake/.
