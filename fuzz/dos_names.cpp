@@ -19,7 +19,7 @@ void make_seeds() {
         {"PLAIN.NAM", "A:\\WORK\\FILE.TXT"},
         {"DOTS.NAM", "..\\..\\.\\SUB/./NAME.EXT"},
         {"LONG.NAM", "abcdefghij.text"},
-        {"SJIS.NAM", "\x95\x5c\\\x93\xfa\x96\x7b.TXT"},
+        {"SJIS.NAM", "\x95\x5c\\\x93\xfa\x96\x7b.TXT"},  // 表\日本.TXT
     });
 }
 

@@ -51,7 +51,7 @@ void make_seeds() {
     std::memset(rect.tile, 0x5A, sizeof rect.tile);
     const ObjCircle circle{{4, kObjCircle}, 400, 100, 30, 20, 1, 2, 6, {}};
     const ObjFan fan{{5, kObjFan}, 500, 300, 40, 40, 2, 0, 540, 300, 460, 300, 0, {}};
-    const ObjString str{{6, kObjString}, 100, 300, 115, 315, 6, 0, 0, "\xFD\x41\x93\xfa"};
+    const ObjString str{{6, kObjString}, 100, 300, 115, 315, 6, 0, 0, "\xFD\x41\x93\xfa"};  // A, 日
     add_object(s.objects, &dot, sizeof dot);
     add_object(s.objects, &line, sizeof line);
     add_object(s.objects, &rect, sizeof rect);

@@ -16,7 +16,7 @@ void make_seeds() {
     fuzz::put_texts({
         {"MENU.SCR", "# the menu, a screen and quit\nsnap menu\nkey DOWN\nkey RETURN\nkey ESC\nkey ESC\ntype Y\n"},
         {"MOUSE.SCR", "move 284 248\nwait 8\nclick left\npress right\nrelease right\nwait 1\nclick right\nclick left\n"},
-        {"KEYS.SCR", "hold shift\nkey F3\nrelease shift\nkey ctrl+K\nkey grph+A\nkey shift+RETURN\ntype 表示 X\r\nkey ESC\n"},
+        {"KEYS.SCR", "hold shift\nkey F3\nrelease shift\nkey ctrl+K\nkey grph+A\nkey shift+RETURN\ntype A B\r\nkey ESC\n"},
     });
 }
 

@@ -126,7 +126,7 @@ TEST_F(SettingsFixture, SavedFileReplacesAnOlderOne) {
 TEST_F(SettingsFixture, WritingToANameOfItsOwnLength) {
     const std::string name = "OWN.CFG";
     ASSERT_EQ(cfg_write_file(name.c_str()), kCfgOk);
-    EXPECT_EQ(read_host(host("OWN.CFG")), image_blocks());
+    EXPECT_EQ(read_host_bytes(host("OWN.CFG")), image_blocks());
 }
 
 TEST_F(SettingsFixture, ASaveOverAReadOnlyFileFailsWithTheWriteErrorAndKeepsIt) {
