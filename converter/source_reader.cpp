@@ -1,10 +1,11 @@
-// The old data set reader.
+// The old data set reader: each of its three files through the suite's whole load.
 #include "source_reader.h"
 
 #include <cstring>
 
 #include "names.h"
 #include "pc98/crt.h"
+#include "platform/safe_files.h"
 #include "workspace.h"
 
 namespace crt = pc98::crt;
@@ -14,9 +15,6 @@ namespace {
 inline constexpr long kV20Size = 40;
 inline constexpr long kV30Size = 52;
 inline constexpr long kV31Size = 62;
-
-// Reads exactly n bytes: true when all arrived.
-bool read_exact(void* dst, size_t n, crt::FILE* f) { return crt::fread(dst, 1, n, f) == n; }
 
 // The opened file's length, by seeking to its end; -1 when the seeks fail.
 long file_length(crt::FILE* f) {
@@ -36,45 +34,36 @@ void apply_v20_defaults(OldScreenHeader& h) {
     h.brightness_200 = kV20Brightness;
 }
 
-int16_t close_with(crt::FILE* f, int16_t result) {
-    crt::fclose(f);
-    return result;
-}
-
-}  // namespace
-
-int16_t cnv_read_header(char* name, int16_t* version) {
-    if (cnv_force_extension(name, "KVE")) return 1;
-    crt::FILE* f = crt::fopen(name, "rb");
-    if (!f) return 1;
+// The header: its length tells the version.
+bool read_header(crt::FILE* f, void* into) {
+    auto* version = static_cast<int16_t*>(into);
     long length = file_length(f);
-    if (length < kV20Size || length > kV31Size) return close_with(f, 1);
+    if (length < kV20Size || length > kV31Size) return false;
     auto* raw = reinterpret_cast<uint8_t*>(&cnv_workspace().old_header);
     *version = 20;
-    bool ok = read_exact(raw, kV20Size, f);
+    bool ok = file_read_exact(f, raw, kV20Size);
     if (ok && length >= kV30Size) {
         *version = 30;
-        ok = read_exact(raw + kV20Size, kV30Size - kV20Size, f);
+        ok = file_read_exact(f, raw + kV20Size, kV30Size - kV20Size);
     }
     if (ok && length == kV31Size) {
         *version = 31;
-        ok = read_exact(raw + kV30Size, kV31Size - kV30Size, f);
+        ok = file_read_exact(f, raw + kV30Size, kV31Size - kV30Size);
     }
     if (ok && *version == 20) apply_v20_defaults(cnv_workspace().old_header);
-    return close_with(f, ok ? 0 : 1);
+    return ok;
 }
 
-int16_t cnv_read_cells(char* name) {
-    if (cnv_force_extension(name, "KVT")) return 1;
-    crt::FILE* f = crt::fopen(name, "rb");
-    if (!f) return 1;
+// The cell records into the four planes. A short last record is dropped; only a read error
+// fails, which the load sees.
+bool read_cells(crt::FILE* f, void*) {
     auto& planes = cnv_workspace().old_planes;
     std::memset(planes[kPlaneFirst], 0x20, kSdCells);
     std::memset(planes[kPlaneSecond], 0x20, kSdCells);
     std::memset(planes[kPlaneAttr], 0xE1, kSdCells);
     std::memset(planes[kPlaneKind], 0, kSdCells);
     OldCellRecord rec;
-    while (read_exact(&rec, sizeof rec, f)) {
+    while (file_read_exact(f, &rec, sizeof rec)) {
         // Positions outside the layer are skipped; the rest of the file still converts.
         if (rec.column >= kSdColumns || rec.row >= kSdRows) continue;
         int at = rec.row * kSdColumns + rec.column;
@@ -83,22 +72,34 @@ int16_t cnv_read_cells(char* name) {
         planes[kPlaneAttr][at] = rec.attr;
         planes[kPlaneKind][at] = rec.kind;
     }
-    // A short last record is dropped; only a read error fails.
-    return close_with(f, crt::ferror(f) ? 1 : 0);
+    return true;
 }
 
-int16_t cnv_read_objects(char* name) {
-    if (cnv_force_extension(name, "KVG")) return 1;
-    crt::FILE* f = crt::fopen(name, "rb");
-    if (!f) return 1;
+// The object slots. A short last record keeps what was read; the rest of its slot stays
+// zero. Only a read error fails.
+bool read_objects(crt::FILE* f, void*) {
     auto& slots = cnv_workspace().old_objects;
     std::memset(slots, 0, sizeof slots);
-    for (auto& slot : slots) {
-        // A short last record keeps what was read; the rest of its slot stays zero.
-        if (!read_exact(&slot, sizeof slot, f)) break;
-    }
-    return close_with(f, crt::ferror(f) ? 1 : 0);
+    for (auto& slot : slots)
+        if (!file_read_exact(f, &slot, sizeof slot)) break;
+    return true;
 }
+
+// One file of the set under name with the extension forced: 0, or 1 on any failure.
+int16_t read_part(char* name, const char* extension, FileReader read, void* into) {
+    if (cnv_force_extension(name, extension)) return 1;
+    return file_load(name, "rb", read, into) == kFileOk ? 0 : 1;
+}
+
+}  // namespace
+
+int16_t cnv_read_header(char* name, int16_t* version) {
+    return read_part(name, "KVE", read_header, version);
+}
+
+int16_t cnv_read_cells(char* name) { return read_part(name, "KVT", read_cells, nullptr); }
+
+int16_t cnv_read_objects(char* name) { return read_part(name, "KVG", read_objects, nullptr); }
 
 int16_t cnv_read_source(char* name, int16_t* version) {
     if (cnv_read_header(name, version)) return 1;

@@ -6,6 +6,8 @@
 #include "pc98/crt.h"
 #include "pc98/run_state.h"
 #include "platform/paths.h"
+#include "platform/safe_files.h"
+#include "toolkit/message_box.h"
 
 namespace crt = pc98::crt;
 
@@ -41,17 +43,11 @@ void terminate_strings(SettingsImage& s) {
     }
 }
 
-// The temporary file beside name: the same name with the extension $$$.
-void temporary_name(const char* name, char* temp) {
-    const size_t n = strnlen(name, kCfgPathSize - 1);
-    std::memcpy(temp, name, n);
-    temp[n] = '\0';
-    path_set_extension(temp, "$$$", kNameMax);
-}
+bool read_blocks(crt::FILE* f, void* into) { return file_read_exact(f, into, kCfgFileSize); }
 
-bool write_blocks(crt::FILE* f) {
+bool write_blocks(crt::FILE* f, const void*) {
     for (int i = 0; i < kCfgBlockCount; ++i)
-        if (crt::fwrite(block_in(cfg_settings, i), cfg_blocks[i].size, 1, f) != 1) return false;
+        if (!file_write_exact(f, block_in(cfg_settings, i), cfg_blocks[i].size)) return false;
     return true;
 }
 
@@ -59,11 +55,9 @@ bool write_blocks(crt::FILE* f) {
 
 int16_t cfg_load() {
     path_set_extension(cfg_settings.path, "CFG", kNameMax);
-    crt::FILE* f = crt::fopen(cfg_settings.path, "rb");
-    if (!f) return is_directory(cfg_settings.path) ? kCfgIoError : kCfgNoFile;
-    size_t got = crt::fread(scratch_file, 1, sizeof scratch_file, f);
-    crt::fclose(f);
-    if (got != sizeof scratch_file) return kCfgIoError;
+    const int16_t result = file_load(cfg_settings.path, "rb", read_blocks, scratch_file);
+    if (result == kFileNoFile) return is_directory(cfg_settings.path) ? kCfgIoError : kCfgNoFile;
+    if (result != kFileOk) return kCfgIoError;
     const uint8_t* from = scratch_file;
     for (int i = 0; i < kCfgBlockCount; ++i) {
         std::memcpy(block_in(cfg_settings, i), from, cfg_blocks[i].size);
@@ -73,29 +67,7 @@ int16_t cfg_load() {
     return kCfgOk;
 }
 
-int16_t cfg_write_file(const char* name) {
-    char temp[kCfgPathSize];
-    temporary_name(name, temp);
-    if (std::strcmp(temp, name) == 0) return kCfgNoFile;  // no room for another name
-    crt::FILE* f = crt::fopen(temp, "wb");
-    if (!f) return kCfgNoFile;
-    bool written = write_blocks(f);
-    written = crt::fclose(f) == 0 && written;
-    if (!written) {
-        crt::remove(temp);
-        return kCfgIoError;
-    }
-    // Renaming does not replace an existing file, so the old one goes only now that the
-    // new one is complete.
-    bool old_removed = crt::remove(name) == 0;
-    if (crt::rename(temp, name) != 0) {
-        // While the old file (or a directory of that name) is still there the temporary
-        // file is only litter; once the old one is gone it is the only copy and stays.
-        if (!old_removed) crt::remove(temp);
-        return kCfgIoError;
-    }
-    return kCfgOk;
-}
+int16_t cfg_write_file(const char* name) { return file_save(name, "wb", write_blocks, nullptr); }
 
 int16_t cfg_save() {
     path_set_extension(cfg_settings.path, "CFG", kNameMax);
@@ -117,15 +89,9 @@ int16_t cfg_blocks_differ(const uint8_t* bytes) {
     return 0;
 }
 
-int16_t cfg_load_message(int16_t result) {
-    if (result == kCfgNoFile) return 3;
-    return result == kCfgOk ? 0 : 4;
-}
+int16_t cfg_load_message(int16_t result) { return msg_file_message(result, kMsgReadError); }
 
-int16_t cfg_save_message(int16_t result) {
-    if (result == kCfgNoFile) return 3;
-    return result == kCfgOk ? 0 : 5;
-}
+int16_t cfg_save_message(int16_t result) { return msg_file_message(result, kMsgWriteError); }
 
 void cus_convert_message_bar_line(int16_t direction) {
     StartupEnvironment& startup = cfg_settings.startup;

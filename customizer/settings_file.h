@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "customizer/settings_image.h"
+#include "platform/safe_files.h"
 
 inline constexpr int kCfgBlockCount = 11;
 inline constexpr long kCfgFileSize = 24444;
@@ -50,21 +51,21 @@ static_assert(cfg_file_offset(9) == 22028);
 static_assert(cfg_file_offset(10) == 24084);
 static_assert(cfg_file_offset(kCfgBlockCount) == kCfgFileSize);
 
-// Results of cfg_load and cfg_save.
+// Results of cfg_load and cfg_save: those of the suite's safe save and whole load.
 enum : int16_t {
-    kCfgOk = 0,
-    kCfgNoFile = 1,    // load: cannot be opened; save: cannot be created
-    kCfgIoError = 2,   // load: short, a directory, unreadable; save: a write, the close or
-                       // the final rename failed
+    kCfgOk = kFileOk,
+    kCfgNoFile = kFileNoFile,    // load: cannot be opened; save: cannot be created
+    kCfgIoError = kFileIoError,  // load: short, a directory, unreadable; save: a write, the
+                                 // flush, the close or the replacement failed
 };
 
 // Reads the file named by path (extension CFG forced on path) into a scratch image; the
 // blocks replace the settings only when all 24,444 bytes were read. Strings are then
 // terminated inside their slots. Shows nothing and leaves modified alone.
 int16_t cfg_load();
-// Writes blocks 1-11 to a temporary file beside the file named by path (extension CFG
-// forced), checking every write and the close, and puts it in the file's place only when
-// all of it was written; otherwise the old file is untouched. Shows nothing.
+// Writes blocks 1-11 to the file named by path (extension CFG forced) through the safe
+// save: the old file is replaced only when all of it was written, else untouched. Shows
+// nothing.
 int16_t cfg_save();
 // Writes blocks 1-11 as they are to name, through the same temporary file.
 int16_t cfg_write_file(const char* name);

@@ -1,11 +1,13 @@
 // List files: two text lines per entry, a title and a program name, read and written as
-// text streams; the file-name prompt and the Load and Save commands.
+// text streams through the suite's whole load and safe save; the file-name prompt and the
+// Load and Save commands.
 #include <cstring>
 
 #include "listedit/list_editor.h"
 #include "patterns/editor_shell.h"
 #include "pc98/crt.h"
 #include "platform/paths.h"
+#include "platform/safe_files.h"
 #include "platform/directory.h"
 #include "platform/keyboard.h"
 #include "platform/sjis.h"
@@ -69,6 +71,27 @@ void take_first_file(char* name) {
     }
 }
 
+// The table as a file is read into it, handed over once the whole file was read.
+ListTable scratch;
+
+bool read_entries(pc98::crt::FILE* f, void* into) {
+    ListTable& t = *static_cast<ListTable*>(into);
+    t.count = 0;
+    while (t.count < kListEntries) {
+        if (!read_line(t.titles[t.count], kListTitleBytes - 1, f)) break;
+        if (!read_line(t.programs[t.count], kListProgramBytes - 1, f)) break;
+        ++t.count;
+    }
+    return true;
+}
+
+bool write_entries(pc98::crt::FILE* f, const void* from) {
+    const ListTable& t = *static_cast<const ListTable*>(from);
+    for (int16_t i = 0; i < t.count && i < kListEntries; ++i)
+        if (pc98::crt::fprintf(f, "%s\n%s\n", t.titles[i], t.programs[i]) < 0) return false;
+    return true;
+}
+
 // Reads the named file into the editor's table; once read, the table is a list of kind.
 int16_t read_into_table(int16_t kind) {
     ListSegment& seg = lst_segment();
@@ -82,19 +105,13 @@ int16_t read_into_table(int16_t kind) {
 
 int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListTitleBytes],
                          char (*programs)[kListProgramBytes]) {
-    pc98::crt::FILE* f = pc98::crt::fopen(path, "r");
-    if (!f) {
-        msg_show(kMsgNoFile);
-        return 1;
-    }
-    int16_t n = 0;
-    while (n < kListEntries) {
-        if (!read_line(titles[n], kListTitleBytes - 1, f)) break;
-        if (!read_line(programs[n], kListProgramBytes - 1, f)) break;
-        ++n;
-    }
-    pc98::crt::fclose(f);
-    *count = n;
+    // Slots the file does not reach keep what they held: the scratch starts as the table.
+    std::memcpy(scratch.titles, titles, sizeof scratch.titles);
+    std::memcpy(scratch.programs, programs, sizeof scratch.programs);
+    if (msg_file_result(file_load(path, "r", read_entries, &scratch), kMsgReadError)) return 1;
+    std::memcpy(titles, scratch.titles, sizeof scratch.titles);
+    std::memcpy(programs, scratch.programs, sizeof scratch.programs);
+    *count = scratch.count;
     return 0;
 }
 
@@ -119,20 +136,8 @@ int16_t lst_read_as_named() {
 int16_t lst_write_file(int16_t kind) {
     force_extension(kind);
     ListSegment& seg = lst_segment();
-    pc98::crt::FILE* f = pc98::crt::fopen(seg.file_name, "w");
-    if (!f) {
-        msg_show(kMsgNoFile);
-        return 1;
-    }
-    int16_t failed = 0;
-    for (int16_t i = 0; i < seg.table.count && i < kListEntries; ++i) {
-        if (pc98::crt::fprintf(f, "%s\n%s\n", seg.table.titles[i], seg.table.programs[i]) < 0) {
-            failed = 1;
-            break;
-        }
-    }
-    if (pc98::crt::fclose(f) != 0) failed = 1;
-    return failed;
+    const int16_t result = file_save(seg.file_name, "w", write_entries, &seg.table);
+    return msg_file_result(result, kMsgWriteError);
 }
 
 int16_t lst_ask_file_name(int16_t kind) {

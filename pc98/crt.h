@@ -49,6 +49,9 @@ char* gets_bounded(char* buf, int n);  // a line of standard input without its '
 
 int remove(const char* dos_name);
 int rename(const char* from, const char* to);
+// Puts the file from in the place of to in one atomic step, replacing a file of that name
+// (DOS's rename refuses one); a read-only file or a directory of that name is kept: 0 or -1.
+int replace(const char* from, const char* to);
 
 // The full form of a path into buf (at most maxlen bytes with the NUL); null on failure
 // (an invalid drive, a result that does not fit).

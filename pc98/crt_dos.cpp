@@ -24,6 +24,10 @@ int rename(const char* from, const char* to) {
     return m().files().rename(from, to) == kDosOk ? 0 : -1;
 }
 
+int replace(const char* from, const char* to) {
+    return m().files().replace(from, to) == kDosOk ? 0 : -1;
+}
+
 char* fullpath(char* buf, const char* path, int maxlen) {
     if (!buf || !path || maxlen <= 0) return nullptr;
     std::string full;

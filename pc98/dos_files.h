@@ -85,6 +85,10 @@ public:
     uint16_t seek(uint16_t handle, uint8_t whence, int32_t offset, uint32_t& pos);
     uint16_t remove(const std::string& dos_name);
     uint16_t rename(const std::string& from, const std::string& to);
+    // The C library's replacement (no INT 21h function has it): puts the file `from` in
+    // the place of the name `to` in one step on the host, whether a file of that name
+    // exists or not; a directory or a read-only file of that name is refused (5).
+    uint16_t replace(const std::string& from, const std::string& to);
     uint16_t get_attributes(const std::string& dos_name, uint16_t& attrib);
     // Only the read-only bit has an effect (the host's write permission).
     uint16_t set_attributes(const std::string& dos_name, uint16_t attrib);

@@ -98,6 +98,10 @@ struct DosFileSystem::Impl {
     // Finds the host entry of each component: 0, 2 (the last is not valid) or 3.
     uint16_t resolve(const DosPath& p, HostName& out) const;
     uint16_t resolve_name(const std::string& name, int current_drive, HostName& out) const;
+    // The two names of a rename or a replacement, the first an existing entry, the second
+    // in its stored form on the same drive: 0, 2, 3 or 11h.
+    uint16_t resolve_move(const std::string& from, const std::string& to, int current_drive,
+                          HostName& hf, HostName& ht) const;
     // Replaces the last component of a name to be created by its stored form: 0 or 3.
     static uint16_t store_last(DosPath& p);
 

@@ -33,6 +33,15 @@ void write_stderr(const char* buf, size_t n, ConsoleMode mode) {
     std::fflush(stderr);
 }
 
+// Writes what the host holds of a file (or directory) to its disk.
+bool sync_host_file(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 ssize_t DosFileSystem::Impl::host_read(int fd, char* buf, size_t n) {
@@ -190,17 +199,36 @@ uint16_t DosFileSystem::remove(const std::string& dos_name) {
     return kDosOk;
 }
 
-uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
+uint16_t DosFileSystem::Impl::resolve_move(const std::string& from, const std::string& to,
+                                           int current_drive, HostName& hf, HostName& ht) const {
     DosPath pf, pt;
-    if (uint16_t err = impl_->parse(from, drive_, pf)) return err;
-    if (uint16_t err = impl_->parse(to, drive_, pt)) return err;
-    if (uint16_t err = Impl::store_last(pt)) return err;
+    if (uint16_t err = parse(from, current_drive, pf)) return err;
+    if (uint16_t err = parse(to, current_drive, pt)) return err;
+    if (uint16_t err = store_last(pt)) return err;
     if (pf.drive != pt.drive) return kDosNotSameDevice;
-    HostName hf, ht;
-    if (uint16_t err = impl_->resolve(pf, hf)) return err;
+    if (uint16_t err = resolve(pf, hf)) return err;
     if (!hf.exists) return kDosFileNotFound;
-    if (impl_->resolve(pt, ht) != kDosOk) return kDosPathNotFound;
+    if (resolve(pt, ht) != kDosOk) return kDosPathNotFound;
+    return kDosOk;
+}
+
+uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
+    HostName hf, ht;
+    if (uint16_t err = impl_->resolve_move(from, to, drive_, hf, ht)) return err;
     if (ht.exists || ::rename(hf.path.c_str(), ht.path.c_str()) != 0) return kDosAccessDenied;
+    return kDosOk;
+}
+
+uint16_t DosFileSystem::replace(const std::string& from, const std::string& to) {
+    HostName hf, ht;
+    if (uint16_t err = impl_->resolve_move(from, to, drive_, hf, ht)) return err;
+    if (hf.is_dir || ht.is_dir || (ht.exists && host_file_read_only(ht.path)))
+        return kDosAccessDenied;
+    // The data reaches the disk before the name moves, and the directory after it, so a
+    // crash at any moment leaves the old file or the new one under the name.
+    if (!sync_host_file(hf.path, O_RDONLY) || ::rename(hf.path.c_str(), ht.path.c_str()) != 0)
+        return kDosAccessDenied;
+    sync_host_file(ht.path.substr(0, ht.path.find_last_of('/') + 1), O_RDONLY | O_DIRECTORY);
     return kDosOk;
 }
 

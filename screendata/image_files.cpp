@@ -1,5 +1,5 @@
-// Loading and saving the video-memory image files in one transfer each: a save straight
-// out of video memory, a load through a buffer that its plane takes only when full.
+// Loading and saving the video-memory image files in one transfer each: a load through a
+// buffer that its plane takes only when full, a save through the suite's safe save.
 #include "image_files.h"
 
 #include <cstring>
@@ -7,6 +7,7 @@
 #include "pc98/crt.h"
 #include "pc98/cpu.h"
 #include "platform/paths.h"
+#include "platform/safe_files.h"
 #include "record_io.h"
 
 namespace crt = pc98::crt;
@@ -39,6 +40,17 @@ int16_t fail_closed(int16_t message) {
     return 1;
 }
 
+// A plane's bytes in video memory, as a save writes them.
+struct Plane {
+    const uint8_t* bytes;
+    uint16_t size;
+};
+
+bool write_plane(crt::FILE* f, const void* from) {
+    const auto& plane = *static_cast<const Plane*>(from);
+    return file_write_exact(f, plane.bytes, plane.size);
+}
+
 }  // namespace
 
 int16_t sd_load_image_file(const char* name, pc98::FarPtr target, uint16_t size) {
@@ -58,18 +70,10 @@ int16_t sd_load_image_file(const char* name, pc98::FarPtr target, uint16_t size)
 }
 
 int16_t sd_save_image_file(const char* name, pc98::FarPtr source, uint16_t size) {
-    sd_stream = crt::fopen(name, "wb");
-    if (!sd_stream) {
-        report(kSdMsgNotFile);
-        return 1;
-    }
-    const uint8_t* from = pc98::mem().span(source, size);
-    if (crt::fwrite(from, 1, size, sd_stream) != size) return fail_closed(kSdMsgWriteError);
-    const bool flushed = crt::fflush(sd_stream) == 0 && !crt::ferror(sd_stream);
-    const bool closed = crt::fclose(sd_stream) == 0;
-    sd_stream = nullptr;
-    if (flushed && closed) return 0;
-    report(kSdMsgWriteError);
+    const Plane plane{pc98::mem().span(source, size), size};
+    const int16_t result = file_save(name, "wb", write_plane, &plane);
+    if (result == kFileOk) return 0;
+    report(result == kFileNoFile ? kSdMsgNotFile : kSdMsgWriteError);
     return 1;
 }
 

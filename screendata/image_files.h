@@ -29,8 +29,9 @@ extern const SdImagePlane sd_graphic_planes[kSdGraphicPlanes];  // B A800h, R B0
 // Reads size bytes (at most a graphics plane's) of the file name into target: 0, or 1
 // when it cannot be opened (message 3) or ends short (message 4), target then unchanged.
 int16_t sd_load_image_file(const char* name, pc98::FarPtr target, uint16_t size);
-// Writes size bytes from source as the file name: 0, or 1 when it cannot be created
-// (message 3) or a write or its close fails (message 5).
+// Writes size bytes from source as the file name through the safe save: 0, or 1 when it
+// cannot be created (message 3) or a write, the flush, the close or the replacement fails
+// (message 5; the older file as it was).
 int16_t sd_save_image_file(const char* name, pc98::FarPtr source, uint16_t size);
 
 // Loads the files of an image named image_name, each under that name with its plane's

@@ -7,7 +7,7 @@
 #include "pc98/run_state.h"
 #include "pc98/static_block.h"
 #include "platform/numbers.h"
-#include "platform/paths.h"
+#include "platform/safe_files.h"
 #include "screen_data.h"
 
 namespace crt = pc98::crt;
@@ -19,15 +19,9 @@ PC98_RUN_STATE(sd_stream);
 
 namespace {
 
-inline constexpr int kNameMax = 256;
-// The temporary file's name beside the destination; the '$' keeps it apart from any
-// name a user gives a data file.
-constexpr const char* kTempName = "KVRWRITE.$$$";
-
-char g_final_name[kNameMax + 1];
-PC98_RUN_STATE(g_final_name);
-char g_temp_name[kNameMax + 1];
-PC98_RUN_STATE(g_temp_name);
+// The file being written.
+FileSave g_save;
+PC98_RUN_STATE(g_save);
 
 void report(int16_t message) {
     if (sd_report) sd_report(message);
@@ -47,42 +41,23 @@ constexpr pc98::StaticBlock<uint8_t[kSdScratchSize]> kScratchBlock{"sd_scratch"}
 uint8_t* sd_scratch() { return kScratchBlock.bytes(); }
 
 int16_t sd_create_file(const char* name) {
-    if (std::strlen(name) > size_t(kNameMax)) {
-        report(kSdMsgNotFile);
-        return 1;
-    }
-    std::strcpy(g_final_name, name);
-    std::strcpy(g_temp_name, name);
-    path_dir(g_temp_name);
-    if (std::strlen(g_temp_name) + std::strlen(kTempName) > size_t(kNameMax)) {
-        report(kSdMsgNotFile);
-        return 1;
-    }
-    std::strcat(g_temp_name, kTempName);
-    sd_stream = crt::fopen(g_temp_name, "wb");
-    if (!sd_stream) {
-        report(kSdMsgNotFile);
-        return 1;
-    }
-    return 0;
+    const int16_t result = file_save_open(&g_save, name, "wb");
+    sd_stream = g_save.stream;
+    if (result == kFileOk) return 0;
+    report(kSdMsgNotFile);
+    return 1;
 }
 
 void sd_abandon_file() {
-    if (sd_stream) crt::fclose(sd_stream);
+    if (sd_stream) file_save_close(&g_save, false);
     sd_stream = nullptr;
-    crt::remove(g_temp_name);
 }
 
 int16_t sd_finish_file() {
-    bool ok = crt::fflush(sd_stream) == 0 && !crt::ferror(sd_stream);
-    ok = crt::fclose(sd_stream) == 0 && ok;
     sd_stream = nullptr;
-    if (!ok) return write_failed();
-    // DOS renames only onto a free name: the older file goes first. A remove that fails
-    // for a missing file is what we want; any other failure shows in the rename.
-    crt::remove(g_final_name);
-    if (crt::rename(g_temp_name, g_final_name) != 0) return write_failed();
-    return 0;
+    if (file_save_close(&g_save, true) == kFileOk) return 0;
+    report(kSdMsgWriteError);
+    return 1;
 }
 
 int16_t sd_write_block(uint16_t n) {

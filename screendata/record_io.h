@@ -1,7 +1,7 @@
 // The file side shared by every writer of screen-data files: the one open stream, the
 // 272-byte scratch buffer in far memory through which every block passes, the block,
-// pair, string and object writers, and the safe replacement of the destination (written
-// under a temporary name in the same directory, renamed over it only when complete).
+// pair, string and object writers, over the suite's safe save (the destination written
+// under a temporary name in its directory, put in its place only when complete).
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include "pc98/crt.h"
 #include "platform/numbers.h"
+#include "platform/safe_files.h"
 #include "record_io.h"
 
 namespace crt = pc98::crt;
@@ -13,11 +14,6 @@ namespace {
 
 void report(int16_t message) {
     if (sd_report) sd_report(message);
-}
-
-void close_stream() {
-    if (sd_stream) crt::fclose(sd_stream);
-    sd_stream = nullptr;
 }
 
 // Reads and drops n bytes, in pieces the scratch buffer holds.
@@ -98,7 +94,6 @@ int16_t read_head(SdReadModel& model) {
     if (sd_read_block(kSdSignatureSize)) return 1;
     if (std::memcmp(sd_scratch(), sd_signature, kSdSignatureSize) != 0) {
         report(kSdMsgNotDataFile);
-        close_stream();
         return 1;
     }
     if (sd_read_block(kSdReservedSize)) return 1;
@@ -113,13 +108,28 @@ bool acceptable_record(uint16_t length) {
     return sd_object_size(head->kind) == length;
 }
 
+// The sections in their order, each failure reported as it is met.
+bool read_sections(crt::FILE* f, void* into) {
+    SdReadModel& model = *static_cast<SdReadModel*>(into);
+    sd_stream = f;
+    report(kSdMsgReading);
+    uint16_t k;
+    bool whole = !(read_head(model) || read_env(model) || read_cells(model) ||
+                   read_section_head(&k) || sd_read_objects(model.objects, k));
+    if (whole && crt::ferror(f)) {  // a read that failed inside an image name
+        report(kSdMsgReadError);
+        whole = false;
+    }
+    sd_stream = nullptr;
+    return whole;
+}
+
 }  // namespace
 
 int16_t sd_read_block(uint16_t n) {
     if (n == 0 || n > kSdScratchSize ||
         crt::fread(sd_scratch(), 1, n, sd_stream) != n) {
         report(kSdMsgReadError);
-        close_stream();
         return 1;
     }
     return 0;
@@ -149,18 +159,9 @@ int16_t sd_read_objects(ObjectTable& table, uint16_t count) {
 }
 
 int16_t sd_read_screen(const char* name, SdReadModel& model) {
-    sd_stream = crt::fopen(name, "rb");
-    if (!sd_stream) {
-        report(kSdMsgNotFile);
-        return 1;
-    }
-    report(kSdMsgReading);
-    uint16_t k;
-    if (read_head(model) || read_env(model) || read_cells(model) || read_section_head(&k) ||
-        sd_read_objects(model.objects, k)) {
-        sd_free_objects(model.objects);
-        return 1;
-    }
-    close_stream();
-    return 0;
+    const int16_t result = file_load(name, "rb", read_sections, &model);
+    if (result == kFileNoFile) report(kSdMsgNotFile);
+    if (result == kFileOk) return 0;
+    sd_free_objects(model.objects);
+    return 1;
 }

@@ -27,16 +27,16 @@ static_assert(sizeof(SdReadModel) ==
                   sizeof(ObjectTable));
 
 // Reads n bytes (1 to the scratch size) into the scratch buffer. Fewer bytes, or an n of
-// 0 or beyond the buffer: message 4, the stream closed, result 1.
+// 0 or beyond the buffer: message 4, result 1.
 int16_t sd_read_block(uint16_t n);
 // Reads count GRH records into the table, which is emptied first. A record is taken only
 // when its length is its kind's size; any other is read and dropped. At the table's limit
 // or with the far heap exhausted: message 6 and the rest stays unread (result 0). A short
 // read: result 1 (reported by sd_read_block), the records read so far stay in the table.
 int16_t sd_read_objects(ObjectTable& table, uint16_t count);
-// Reads the file name into model (env preset by the caller, objects empty with their
-// limit set): 0 when the whole file was read, 1 after a reported failure, the model's
-// objects then freed. The stream is closed either way.
+// Reads the file name into model through the suite's whole load (env preset by the
+// caller, objects empty with their limit set): 0 when the whole file was read, 1 after a
+// reported failure, the model's objects then freed. The stream is closed either way.
 int16_t sd_read_screen(const char* name, SdReadModel& model);
 
 // The customizer's side (customizer/sd_read_file.cpp).

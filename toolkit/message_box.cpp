@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/numbers.h"
+#include "platform/safe_files.h"
 #include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/windows.h"
@@ -70,4 +71,15 @@ int16_t msg_show(int16_t n) {
         const int16_t answer = answer_of(msg_event, keys);
         if (answer == keys[0] || answer == keys[1]) return answer;
     }
+}
+
+int16_t msg_file_message(int16_t result, int16_t io_message) {
+    if (result == kFileOk) return 0;
+    return result == kFileNoFile ? int16_t(kMsgNoFile) : io_message;
+}
+
+int16_t msg_file_result(int16_t result, int16_t io_message) {
+    if (result == kFileOk) return 0;
+    msg_show(msg_file_message(result, io_message));
+    return 1;
 }

@@ -42,6 +42,13 @@ extern const int16_t msg_kind_keys[2][2];
 // 0-13 shows nothing and gives 27.
 int16_t msg_show(int16_t n);
 
+// The message a load's or a save's result calls for (platform/safe_files.h): 3 for a file
+// that cannot be opened or created, io_message (4 or 5) for a failed read or write, 0 for
+// success.
+int16_t msg_file_message(int16_t result, int16_t io_message);
+// Shows that message, if any. Returns 0 for success, else 1.
+int16_t msg_file_result(int16_t result, int16_t io_message);
+
 // One line of the key-help screen.
 #pragma pack(push, 1)
 struct HelpEntry {

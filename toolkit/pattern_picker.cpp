@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
+#include "platform/safe_files.h"
 #include "platform/shapes.h"
 #include "platform/text_screen.h"
 #include "toolkit/file_prompt.h"
@@ -54,6 +55,13 @@ PC98_RUN_STATE(picker_event);
 // Raw file bytes land here first, so that a short file leaves the tables as they were.
 uint8_t scratch[kWordBytes + kTileTableBytes];
 PC98_RUN_STATE(scratch);
+
+// The raw forms: a line-pattern file is the words, a tile-pattern file the words (its
+// lengths) and the tiles.
+bool read_words(pc98::crt::FILE* f, void* into) { return file_read_exact(f, into, kWordBytes); }
+bool read_tiles(pc98::crt::FILE* f, void* into) {
+    return file_read_exact(f, into, kWordBytes + kTileTableBytes);
+}
 
 // The name being asked for, in machine memory as the prompt's buffer.
 constexpr pc98::StaticBlock<char[kFselPathSize]> kFileNameBlock{"patp_file_name"};
@@ -191,22 +199,12 @@ int16_t patp_load_file(const char* name) {
     std::strncpy(opened, name, kFselPathSize - 1);
     opened[kFselPathSize - 1] = '\0';
     path_set_extension(opened, running->default_extension, kFselPathSize - 1);
-    pc98::crt::FILE* f = pc98::crt::fopen(opened, "rb");
-    if (f == nullptr) {
-        msg_show(kMsgNoFile);
-        return 1;
-    }
-    const bool tiles = running->kind == kPickTiles;
-    const size_t want = tiles ? sizeof scratch : size_t(kWordBytes);
-    const size_t got = pc98::crt::fread(scratch, 1, want, f);
-    pc98::crt::fclose(f);
-    if (got != want) {
-        msg_show(kMsgReadError);
-        return 1;
-    }
+    const FileReader read = running->kind == kPickTiles ? read_tiles : read_words;
+    if (msg_file_result(file_load(opened, "rb", read, scratch), kMsgReadError)) return 1;
     // The words are little-endian in the file and in memory alike.
     std::memcpy(running->words, scratch, kWordBytes);
-    if (tiles) std::memcpy(running->tiles, scratch + kWordBytes, kTileTableBytes);
+    if (running->kind == kPickTiles)
+        std::memcpy(running->tiles, scratch + kWordBytes, kTileTableBytes);
     return 0;
 }
 

@@ -136,7 +136,7 @@ TEST_F(Dialogue, WriteFailureLeavesTheOlderFileUntouched) {
     EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\r\n" + kReading + expanding("ver3.1") + kWriting +
                        kWriteFailed);
     EXPECT_EQ(get("OUT.KVR"), older);
-    EXPECT_FALSE(exists("KVRWRITE.$$$"));
+    EXPECT_FALSE(exists("OUT.$$$"));
 
     // Without the limit the same conversion replaces it.
     EXPECT_EQ(run({"DATA", "OUT"}), 0);

@@ -135,7 +135,7 @@ TEST_F(ListFiles, SaveOverAReadOnlyFileFailsWithItsMessageAndKeepsTheFile) {
     EXPECT_EQ(run({"LIST.KLG"}, std::string(script) + kQuit), 0);
     bool shown = false;
     for (const std::string& row : snap("failed"))
-        shown |= row.find("ファイルがありません") != std::string::npos;
+        shown |= row.find("ファイルライトエラー") != std::string::npos;
     EXPECT_TRUE(shown);
     EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
 }

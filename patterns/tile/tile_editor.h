@@ -30,4 +30,8 @@ void tile_reset();
 void tile_after_load_reset();
 
 // The shell's entry for tileedit.
+struct EditorShell;
+// The tile editor as the pattern-editor shell runs it.
+extern const EditorShell tile_editor_shell;
+
 int tile_main(int argc, char** argv);

@@ -6,6 +6,7 @@
 #include "patterns/tile/tile_model.h"
 #include "pc98/crt.h"
 #include "platform/numbers.h"
+#include "platform/safe_files.h"
 #include "toolkit/message_box.h"
 
 namespace crt = pc98::crt;
@@ -15,11 +16,19 @@ namespace {
 constexpr size_t kLengthBytes = kPatternCount * sizeof(int16_t);
 constexpr size_t kTileAreaBytes = kPatternCount * kTileBytes;
 
-int16_t fail(crt::FILE* f, int16_t message) {
-    if (f) crt::fclose(f);
-    msg_show(message);
-    return 1;
-}
+// The two arrays as a file is read into them; a load hands them over only once the whole
+// file was read, so a failed load leaves the caller's arrays as they were.
+struct TileArrays {
+    int16_t lengths[kPatternCount];
+    uint8_t tiles[kPatternCount][kTileBytes];
+};
+TileArrays scratch;
+
+// What a writer writes: the caller's two arrays.
+struct TileSource {
+    const int16_t* lengths;
+    const uint8_t (*tiles)[kTileBytes];
+};
 
 // The decimal number at the start of a length field: leading blanks, a sign, then the
 // digits up to the first other character.
@@ -55,12 +64,12 @@ bool read_item(crt::FILE* f, uint8_t* byte, bool last_in_file) {
     return crt::fgetc(f) != EOF || last_in_file;
 }
 
-// The 100 records into lengths and tiles, both cleared first. A record's items are exactly
+// The 100 records into the scratch arrays, both cleared first. A record's items are exactly
 // the number its digits give, so the next record is found wherever that number lies; the
-// first 32 are kept. False on a short read, with the slots before it read.
-bool read_text_records(crt::FILE* f, int16_t* lengths, uint8_t (*tiles)[kTileBytes], int16_t planes) {
-    std::memset(lengths, 0, kLengthBytes);
-    std::memset(tiles, 0, kTileAreaBytes);
+// first 32 are kept. False on a short read.
+bool read_text_records(crt::FILE* f, void* into) {
+    auto& a = *static_cast<TileArrays*>(into);
+    a = TileArrays{};
     for (int slot = 0; slot < kPatternCount; ++slot) {
         char head[6] = {};
         if (crt::fread(head, 1, 5, f) != 5) return false;
@@ -73,11 +82,62 @@ bool read_text_records(crt::FILE* f, int16_t* lengths, uint8_t (*tiles)[kTileByt
         for (int16_t i = 0; i < count; ++i) {
             uint8_t byte = 0;
             if (!read_item(f, &byte, slot == kPatternCount - 1 && i == count - 1)) return false;
-            if (i < kTileBytes) tiles[slot][i] = byte;
+            if (i < kTileBytes) a.tiles[slot][i] = byte;
         }
-        lengths[slot] = bounded_length(count, planes);
+        a.lengths[slot] = bounded_length(count, tile_state.planes);
     }
     return true;
+}
+
+bool read_raw_arrays(crt::FILE* f, void* into) {
+    auto& a = *static_cast<TileArrays*>(into);
+    return file_read_exact(f, a.lengths, kLengthBytes) &&
+           file_read_exact(f, a.tiles, kTileAreaBytes);
+}
+
+bool write_raw_arrays(crt::FILE* f, const void* from) {
+    const auto& s = *static_cast<const TileSource*>(from);
+    return file_write_exact(f, s.lengths, kLengthBytes) &&
+           file_write_exact(f, s.tiles, kTileAreaBytes);
+}
+
+bool write_text_records(crt::FILE* f, const void* from) {
+    const auto& s = *static_cast<const TileSource*>(from);
+    for (int slot = 0; slot < kPatternCount; ++slot) {
+        // A raw file may carry any length: the record holds the items actually written,
+        // so that its four digits always fit and the reader finds the next record.
+        int16_t length = s.lengths[slot] > kTileBytes ? int16_t(kTileBytes) : s.lengths[slot];
+        if (length < 0) length = 0;
+        char head[16];
+        std::snprintf(head, sizeof head, "%04d:", length);
+        if (!file_write_exact(f, head, 5)) return false;
+        if (length == 0) {
+            if (crt::fputc('\n', f) == EOF) return false;
+            continue;
+        }
+        for (int16_t i = 0; i < length; ++i) {
+            char item[3];
+            tile_byte_to_hex(s.tiles[slot][i], item);
+            item[2] = i < length - 1 ? ',' : '\n';
+            if (!file_write_exact(f, item, 3)) return false;
+        }
+    }
+    return true;
+}
+
+// Reads the file whole, then hands the arrays over.
+int16_t load(const char* name, const char* mode, FileReader read, int16_t* lengths,
+             uint8_t (*tiles)[kTileBytes]) {
+    if (msg_file_result(file_load(name, mode, read, &scratch), kMsgReadError)) return 1;
+    std::memcpy(lengths, scratch.lengths, kLengthBytes);
+    std::memcpy(tiles, scratch.tiles, kTileAreaBytes);
+    return 0;
+}
+
+int16_t save(const char* name, const char* mode, FileWriter write, const int16_t* lengths,
+             const uint8_t (*tiles)[kTileBytes]) {
+    const TileSource source{lengths, tiles};
+    return msg_file_result(file_save(name, mode, write, &source), kMsgWriteError);
 }
 
 }  // namespace
@@ -87,53 +147,17 @@ void tile_byte_to_hex(uint8_t byte, char* buffer) { num_to_hex(buffer, byte, 2);
 void tile_hex_to_byte(const char* text, uint8_t* byte) { *byte = uint8_t(num_parse_hex(text, 2)); }
 
 int16_t tile_read_raw(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]) {
-    crt::FILE* f = crt::fopen(name, "rb");
-    if (!f) return fail(nullptr, kMsgNoFile);
-    if (crt::fread(lengths, 1, kLengthBytes, f) != kLengthBytes) return fail(f, kMsgReadError);
-    if (crt::fread(tiles, 1, kTileAreaBytes, f) != kTileAreaBytes) return fail(f, kMsgReadError);
-    crt::fclose(f);
-    return 0;
+    return load(name, "rb", read_raw_arrays, lengths, tiles);
 }
 
 int16_t tile_write_raw(const char* name, const int16_t* lengths, const uint8_t (*tiles)[kTileBytes]) {
-    crt::FILE* f = crt::fopen(name, "wb");
-    if (!f) return fail(nullptr, kMsgNoFile);
-    if (crt::fwrite(lengths, 1, kLengthBytes, f) != kLengthBytes) return fail(f, kMsgWriteError);
-    if (crt::fwrite(tiles, 1, kTileAreaBytes, f) != kTileAreaBytes) return fail(f, kMsgWriteError);
-    crt::fclose(f);
-    return 0;
+    return save(name, "wb", write_raw_arrays, lengths, tiles);
 }
 
 int16_t tile_write_text(const char* name, const int16_t* lengths, const uint8_t (*tiles)[kTileBytes]) {
-    crt::FILE* f = crt::fopen(name, "wt");
-    if (!f) return fail(nullptr, kMsgNoFile);
-    for (int slot = 0; slot < kPatternCount; ++slot) {
-        // A raw file may carry any length: the record holds the items actually written,
-        // so that its four digits always fit and the reader finds the next record.
-        int16_t length = lengths[slot] > kTileBytes ? int16_t(kTileBytes) : lengths[slot];
-        if (length < 0) length = 0;
-        char head[16];
-        std::snprintf(head, sizeof head, "%04d:", length);
-        if (crt::fwrite(head, 1, 5, f) != 5) return fail(f, kMsgWriteError);
-        if (length == 0) {
-            if (crt::fputc('\n', f) == EOF) return fail(f, kMsgWriteError);
-            continue;
-        }
-        for (int16_t i = 0; i < length; ++i) {
-            char item[3];
-            tile_byte_to_hex(tiles[slot][i], item);
-            item[2] = i < length - 1 ? ',' : '\n';
-            if (crt::fwrite(item, 1, 3, f) != 3) return fail(f, kMsgWriteError);
-        }
-    }
-    crt::fclose(f);
-    return 0;
+    return save(name, "wt", write_text_records, lengths, tiles);
 }
 
 int16_t tile_read_text(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]) {
-    crt::FILE* f = crt::fopen(name, "rt");
-    if (!f) return fail(nullptr, kMsgNoFile);
-    if (!read_text_records(f, lengths, tiles, tile_state.planes)) return fail(f, kMsgReadError);
-    crt::fclose(f);
-    return 0;
+    return load(name, "rt", read_text_records, lengths, tiles);
 }

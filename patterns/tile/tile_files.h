@@ -1,6 +1,8 @@
 // Tile-pattern files: the raw form (the 100 lengths and the 100 tiles as they lie in
 // memory, 3400 bytes) and the text form (one "%04d:" record with its hexadecimal bytes per
-// tile). Each routine returns 0, or 1 after showing its numbered message.
+// tile). Each routine returns 0, or 1 after showing its numbered message: 3 when the file
+// cannot be opened, 4 when it cannot be read whole (the arrays keep what they held), 5 when
+// it cannot be written whole (the file keeps what it held).
 #pragma once
 
 #include <cstdint>

@@ -195,6 +195,40 @@ TEST_F(CrtTest, FullPathSearchesAndDiskFree) {
     EXPECT_EQ(c::remove("ONE.KLP"), -1);
 }
 
+TEST_F(CrtTest, ReplacePutsAFileInPlaceOfAnyOtherButAReadOnlyOneOrADirectory) {
+    put("WORK/NEW.$$$", "new");
+    put("WORK/old.kvr", "old");  // matched without regard to case: no second file appears
+    EXPECT_EQ(c::rename("NEW.$$$", "OLD.KVR"), -1);  // DOS's rename keeps its rule
+    ASSERT_EQ(c::replace("NEW.$$$", "OLD.KVR"), 0);
+    EXPECT_EQ(get("WORK/old.kvr"), "new");
+    EXPECT_FALSE(exists("WORK/NEW.$$$"));
+    EXPECT_FALSE(exists("WORK/OLD.KVR"));
+
+    // Two host files that differ only by case: the exact match is replaced, the other kept.
+    put("WORK/NEW.$$$", "new");
+    put("WORK/TWO.KVR", "upper");
+    put("WORK/two.kvr", "lower");
+    ASSERT_EQ(c::replace("NEW.$$$", "TWO.KVR"), 0);
+    EXPECT_EQ(get("WORK/TWO.KVR"), "new");
+    EXPECT_EQ(get("WORK/two.kvr"), "lower");
+
+    put("WORK/NEW.$$$", "fresh");
+    ASSERT_EQ(c::replace("NEW.$$$", "FRESH.KTP"), 0);
+    EXPECT_EQ(get("WORK/FRESH.KTP"), "fresh");
+
+    put("WORK/NEW.$$$", "new");
+    mkdir("WORK/DIR");
+    put("WORK/RO.KLP", "kept");
+    std::filesystem::permissions(root_ + "/WORK/RO.KLP", std::filesystem::perms::owner_read);
+    for (const char* refused : {"RO.KLP", "DIR", "NODIR\\X.KLP"}) {
+        EXPECT_EQ(c::replace("NEW.$$$", refused), -1) << refused;
+        EXPECT_EQ(get("WORK/NEW.$$$"), "new") << refused;
+    }
+    EXPECT_EQ(get("WORK/RO.KLP"), "kept");
+    EXPECT_EQ(c::replace("MISSING.$$$", "OLD.KVR"), -1);
+    EXPECT_EQ(get("WORK/old.kvr"), "new");
+}
+
 TEST_F(CrtTest, FarHeapLivesInDosMemory) {
     unsigned long before = c::farcoreleft();
     EXPECT_EQ(before, machine_->dos_memory().largest_free() * 16ul);

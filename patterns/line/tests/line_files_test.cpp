@@ -82,16 +82,17 @@ TEST_F(LineFiles, FailedReadsShowTheirMessageAndKeepTheEdit) {
     }
 }
 
-TEST_F(LineFiles, TextOf99LinesFailsWithTheLastPatternZero) {
+TEST_F(LineFiles, TextOf99LinesFailsAndKeepsEveryPattern) {
     std::string text;
     for (int i = 0; i < 99; ++i) text += "abcd\r\n";
     write_host("T.KLP", text);
+    set().line_patterns[98] = 0x1111;
     set().line_patterns[99] = 0x5555;
     edited();
     EXPECT_EQ(read(line_read_text, "T.KLP", "key RETURN\n"), 1);
     EXPECT_TRUE(shows("ファイルリードエラー"));
-    EXPECT_EQ(set().line_patterns[98], 0xABCD);
-    EXPECT_EQ(set().line_patterns[99], 0);
+    EXPECT_EQ(set().line_patterns[98], 0x1111);
+    EXPECT_EQ(set().line_patterns[99], 0x5555);
     EXPECT_TRUE(kept_edit());
 }
 

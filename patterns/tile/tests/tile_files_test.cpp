@@ -91,7 +91,7 @@ TEST_F(TileFiles, WritingOverAReadOnlyFileFailsAndKeepsItByteForByte) {
     ASSERT_EQ(::chmod((root / "LOCKED.KTP").c_str(), 0444), 0);
     for (auto writer : {tile_write_raw, tile_write_text}) {
         EXPECT_EQ(write(writer, "LOCKED.KTP"), 1);
-        EXPECT_TRUE(shows("ファイルがありません"));
+        EXPECT_TRUE(shows("ファイルライトエラー"));
         EXPECT_EQ(host_file("LOCKED.KTP"), old);
     }
 }
@@ -223,20 +223,16 @@ TEST_F(TileFiles, TextWithoutSomeLineEnds) {
     }
 }
 
-TEST_F(TileFiles, TextEndingEarlyFailsAndLeavesTheRestEmpty) {
+TEST_F(TileFiles, TextEndingEarlyFailsAndLeavesTheArraysAsTheyWere) {
     std::string text;
     for (int k = 0; k < 60; ++k) text += "0003:01,02,03\r\n";
     put_host_file("S.KTX", text);
-    PatternSet back{};
+    PatternSet back{}, before{};
     std::memset(&back, 0x77, sizeof back);
+    std::memset(&before, 0x77, sizeof before);
     EXPECT_EQ(call(tile_read_text, "S.KTX", &back), 1);
     EXPECT_TRUE(shows("ファイルリードエラー"));
-    EXPECT_EQ(back.tile_lengths[59], 3);
-    EXPECT_EQ(back.tiles[59][2], 3);
-    for (int k = 60; k < kPatternCount; ++k) {
-        EXPECT_EQ(back.tile_lengths[k], 0) << k;
-        EXPECT_EQ(back.tiles[k][0], 0) << k;
-    }
+    EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0);
 }
 
 }  // namespace
