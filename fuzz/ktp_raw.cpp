@@ -17,7 +17,7 @@ void check(const uint8_t*, size_t) {
         before = set;
         const int result = fuzz::read_answered(rig, [&] { return tile_read_raw("IN.KTP", set.tile_lengths, set.tiles); });
         if (result != 0) {
-            fuzz::note_partial_read(&before, &set, sizeof set, "a failed raw tile read changed the set");
+            fuzz::require_same(&before, &set, sizeof set, "a failed raw tile read changed the set");
             return;
         }
         PatternSet back = before;

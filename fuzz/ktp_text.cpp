@@ -28,7 +28,7 @@ void check(const uint8_t*, size_t) {
             const int16_t planes = int16_t(3 + mode);
             const std::string in_mode = " with " + std::to_string(planes) + " planes";
             if (read_in(rig, planes, "IN.TXT", read[mode]) != 0) {
-                fuzz::note_partial_read(&before, &read[mode], sizeof before,
+                fuzz::require_same(&before, &read[mode], sizeof before,
                                         "a failed text tile read changed the set" + in_mode);
                 return;
             }

@@ -47,7 +47,7 @@ inline void fuzz_line_file(const LineFileForm& form) {
         uint16_t before[kPatternCount], read[kPatternCount];
         std::memcpy(before, store_lines(), kLineBytes);
         if (read_answered(rig, [&] { return form.read(form.in); }) != 0) {
-            note_partial_read(before, store_lines(), kLineBytes, "a failed read of the " + what + " changed the patterns");
+            require_same(before, store_lines(), kLineBytes, "a failed read of the " + what + " changed the patterns");
             return;
         }
         std::memcpy(read, store_lines(), kLineBytes);

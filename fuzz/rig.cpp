@@ -149,14 +149,6 @@ void make_seeds_on_request(void (*make)()) {
 
 }  // namespace
 
-void note_partial_read(const void* before, const void* after, size_t size, const std::string& what) {
-    static bool noted = false;
-    if (noted || std::memcmp(before, after, size) == 0) return;
-    noted = true;
-    std::fprintf(stderr, "note: %s (a failed read left part of its data; not yet a finding)\n",
-                 what.c_str());
-}
-
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

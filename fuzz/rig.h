@@ -97,9 +97,4 @@ struct Target {
 };
 extern const Target target;
 
-// A reader that fails part-way still leaves what it read before the failure. Such a
-// target notes the difference on standard error, once, instead of ending the run: the
-// check turns into a requirement once that reader loads whole.
-void note_partial_read(const void* before, const void* after, size_t size, const std::string& what);
-
 }  // namespace fuzz
