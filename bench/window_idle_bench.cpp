@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     MachineScope scope(m);
     video::install_mouse(m, true);
     start_mouse();
-    std::unique_ptr<InputSource> window = video::open_window(m, nullptr);
+    std::unique_ptr<InputSource> window = video::open_window(m, nullptr, "bench");
     if (!window) return 1;
     m.set_input_source(window.get());
     int status = 0;

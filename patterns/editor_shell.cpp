@@ -187,6 +187,20 @@ int16_t tile_confirm_quit() {
     return answer;
 }
 
+void shell_draw_frame(const char* title, const char* notice) {
+    tv_show_cursor(0);
+    ms_show(0);
+    tv_clear();
+    gr_clear();
+    tv_set_attr(0x85);
+    tv_blanks_at(0, 0, 80);
+    tv_blanks_at(0, 23, 80);
+    tv_put_string_at(51, 23, notice);
+    tv_set_attr(0xA5);
+    tv_put_string_at(1, 0, title);
+    tv_set_attr(0xE5);
+}
+
 void tile_put_path_tail(int16_t column, int16_t row, const char* path, int16_t width) {
     const int n = int(std::strlen(path));
     const int start = n == kPathMax ? n - width : n < width ? 0 : n + 1 - width;

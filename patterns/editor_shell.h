@@ -94,6 +94,11 @@ bool shell_may_discard();
 // Message 0; the answer "Y" sets tile_event.code to 27. Returns the answer key.
 int16_t tile_confirm_quit();
 
+// The frame both editors' screens start from: cursor and pointer hidden, both screens
+// cleared, the title bar with `title` and the bottom bar with `notice`; the attribute is left
+// at the panels' E5h.
+void shell_draw_frame(const char* title, const char* notice);
+
 // Prints the tail of a path in a field of the given width at (column, row).
 void tile_put_path_tail(int16_t column, int16_t row, const char* path, int16_t width);
 

@@ -113,10 +113,12 @@ void Console::flush_input() {
 size_t Console::read_stdin(char* buf, size_t n) {
     if (n == 0) return 0;
     const MachineConfig& c = m_.config();
-    bool convert = c.console_in_is_terminal && c.console == ConsoleMode::Utf8;
-    if (!convert && stdin_pending_.empty()) return c.console_in(buf, n);
+    if (c.console == ConsoleMode::Sjis) return c.console_in(buf, n);
     while (stdin_pending_.empty())
-        if (!fill_stdin()) return 0;
+        if (!fill_stdin()) {
+            end_open_line();
+            return 0;
+        }
     size_t k = std::min(n, stdin_pending_.size());
     std::memcpy(buf, stdin_pending_.data(), k);
     stdin_pending_.erase(0, k);

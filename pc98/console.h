@@ -31,7 +31,8 @@ public:
     // Output of one byte as AH=06h, handle 1 and the C library's stdout write it.
     void put_byte(uint8_t b);
     void write(std::string_view bytes);
-    // Writes what is pending of an incomplete Shift-JIS pair or escape sequence.
+    // Writes what is pending of an incomplete Shift-JIS pair or escape sequence (and a
+    // CR held back to see whether LF follows).
     void flush_output();
 
     // The type-ahead.
@@ -43,8 +44,9 @@ public:
     uint8_t read_byte();
     void flush_input();
 
-    // Reads up to n bytes of console input for handle 0 (the host's standard input,
-    // converted to Shift-JIS when it is a terminal in UTF-8 mode).
+    // Reads up to n bytes of console input for handle 0: the host's standard input
+    // (a terminal, a pipe or a file), converted from UTF-8 to Shift-JIS in UTF-8 mode.
+    // When it ends there, a line the output left open (a prompt) is ended first.
     size_t read_stdin(char* buf, size_t n);
 
     // The key definitions in the layout of the 386-byte buffer, indexed by DOS key
@@ -74,6 +76,10 @@ private:
     void feed_escape(uint8_t b, std::string& ready);
     // Converts and writes the collected characters, and empties `ready`.
     void emit_ready(std::string& ready);
+    // Host output in UTF-8 mode, with the host's line ends.
+    void emit_host_lines(std::string_view bytes);
+    // Ends the host's current line when output left one open (UTF-8 mode).
+    void end_open_line();
     // Pulls more of the host's standard input into stdin_pending_; false at its end.
     bool fill_stdin();
 
@@ -84,6 +90,8 @@ private:
     uint8_t keydefs_[kKeyDefBufferSize];
     std::string stdin_pending_;  // converted input not yet read
     std::string stdin_raw_;      // an incomplete UTF-8 sequence of the host's input
+    bool cr_pending_ = false;    // UTF-8 mode: a CR waiting for what follows it
+    bool line_open_ = false;     // UTF-8 mode: the host's current line has text on it
     bool cursor_shown_ = true;
     bool fkey_line_shown_ = true;
     uint8_t attr_ = 0xE1;

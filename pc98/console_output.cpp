@@ -1,6 +1,6 @@
 // The console's output side: the program's bytes go to the host after the console has
-// taken out its own escape sequences and the bell, converted from Shift-JIS to UTF-8 (or
-// passed as bytes in the Shift-JIS console mode).
+// taken out its own escape sequences and the bell, converted from Shift-JIS to UTF-8 with
+// the host's line ends (or passed as bytes in the Shift-JIS console mode).
 #include <algorithm>
 #include <array>
 
@@ -62,6 +62,19 @@ void Console::flush_output() {
         emit(kReplacement);
     }
     emit_ready(ready);
+    if (cr_pending_) {
+        cr_pending_ = false;
+        if (line_open_) m_.config().console_out("\r");
+    }
+}
+
+void Console::end_open_line() {
+    if (m_.config().console != ConsoleMode::Utf8) return;
+    cr_pending_ = false;  // a CR held back: the line end comes here instead
+    flush_output();
+    if (!line_open_) return;
+    m_.config().console_out("\n");
+    line_open_ = false;
 }
 
 void Console::feed(uint8_t b, std::string& ready) {
@@ -144,7 +157,37 @@ void Console::emit_ready(std::string& ready) {
 }
 
 void Console::emit(std::string_view bytes) {
-    if (!bytes.empty()) m_.config().console_out(bytes);
+    if (bytes.empty()) return;
+    if (m_.config().console == ConsoleMode::Utf8) {
+        emit_host_lines(bytes);
+        return;
+    }
+    m_.config().console_out(bytes);
+}
+
+// CR LF becomes LF, as a Linux tool ends its lines. A CR is held until the next byte shows
+// whether LF follows; one at the start of a line moves nothing and is left out. (In UTF-8
+// no byte of a multi-byte character is CR or LF.)
+void Console::emit_host_lines(std::string_view bytes) {
+    if (!cr_pending_ && bytes.find('\r') == std::string_view::npos) {
+        line_open_ = bytes.back() != '\n';
+        m_.config().console_out(bytes);
+        return;
+    }
+    std::string out;
+    for (char c : bytes) {
+        if (cr_pending_) {
+            cr_pending_ = false;
+            if (c != '\n' && line_open_) out += '\r';
+        }
+        if (c == '\r') {
+            cr_pending_ = true;
+            continue;
+        }
+        out += c;
+        line_open_ = c != '\n';
+    }
+    if (!out.empty()) m_.config().console_out(out);
 }
 
 }  // namespace pc98

@@ -59,7 +59,6 @@ MachineConfig config_from_environment() {
     if (getcwd(cwd, sizeof cwd)) c.host_cwd = cwd;
     if (const char* v = std::getenv("PC98_CONSOLE"))
         c.console = std::string(v) == "sjis" ? ConsoleMode::Sjis : ConsoleMode::Utf8;
-    c.console_in_is_terminal = isatty(0);
     c.console_in = [](char* buf, size_t n) -> size_t {
         ssize_t got = ::read(0, buf, n);
         return got > 0 ? size_t(got) : 0;

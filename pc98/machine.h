@@ -141,7 +141,6 @@ struct MachineConfig {
     std::function<void(std::string_view)> console_out;
     // Reads up to n bytes of the host's standard input; returns 0 at its end.
     std::function<size_t(char*, size_t)> console_in;
-    bool console_in_is_terminal = false;
     bool trace = false;
     DiskFaults disk_faults;
 };

@@ -1,7 +1,9 @@
 #include "runner.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "console.h"
 #include "crt.h"
@@ -31,19 +33,50 @@ private:
     std::vector<char*> pointers_;
 };
 
-// Runs the program's main; a return from it ends the program as the C library's exit
-// does (streams flushed and closed). Returns the exit status.
-int run_main(const ProgramSpec& spec, ArgVector& args) {
+// Runs one part of the run (its start, the program) as the program's end is caught: its
+// exit status, or kExitFault when it faulted against the platform.
+template <typename Body>
+int until_exit(const char* name, Body&& body) {
     try {
-        int status = spec.main(args.argc(), args.argv());
-        crt::exit(status);
+        body();
+        return 0;
     } catch (const ProgramExit& e) {
         return e.status;
     } catch (const Fault& f) {
-        std::fprintf(stderr, "pc98: %s: fault: %s\n", spec.name, f.what());
+        std::fprintf(stderr, "pc98: %s: fault: %s\n", name, f.what());
         return kExitFault;
     }
 }
+
+// Writes the machine's trace to a file as it happens, for as long as it lives.
+class TraceFile {
+public:
+    TraceFile(Machine& m, const std::string& path) : m_(m), was_enabled_(m.trace.enabled) {
+        file_ = std::fopen(path.c_str(), "w");
+        if (!file_) {
+            std::fprintf(stderr, "pc98: cannot write the trace %s: %s\n", path.c_str(),
+                         std::strerror(errno));
+            throw ProgramExit{kExitStartFault};
+        }
+        m.trace.enabled = true;
+        m.trace.sink = [this](const TraceEvent& e) {
+            std::fputs(trace_line(e).c_str(), file_);
+            std::fputc('\n', file_);
+        };
+    }
+    ~TraceFile() {
+        m_.trace.sink = nullptr;
+        m_.trace.enabled = was_enabled_;
+        std::fclose(file_);
+    }
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+private:
+    Machine& m_;
+    bool was_enabled_;
+    std::FILE* file_ = nullptr;
+};
 
 // Restores the machine's input source when the run ends, however it ends.
 class InputScope {
@@ -91,20 +124,34 @@ int run_in_machine(Machine& m, const ProgramSpec& spec, const RunSettings& setti
     }
 
     VideoHooks hooks;
-    if (spec.video) spec.video(m, hooks);
-    DumpWriter dumps(m, settings.dump_prefix, hooks.write_png);
+    DumpWriter dumps(m, settings.dump_prefix, [&hooks](const std::string& path) {
+        if (hooks.write_png) hooks.write_png(path);
+    });
     std::unique_ptr<ScriptInput> script;
     if (settings.script)
         script = std::make_unique<ScriptInput>(
             m, std::move(steps), [&dumps](const std::string& name) { dumps.snap(name); },
             [&dumps] { dumps.write_final(); });
+    std::unique_ptr<TraceFile> trace;
     std::unique_ptr<InputSource> window;
-    if (settings.window && hooks.open_window) window = hooks.open_window(script.get());
-    // Without either the machine itself reports the first input wait and ends the run.
-    InputScope input(m, window ? window.get() : script.get());
-
-    ArgVector args(program_path(m, spec.name), settings.args);
-    int status = run_main(spec, args);
+    bool started = false;
+    int status = until_exit(spec.name, [&] {
+        if (!settings.trace_path.empty())
+            trace = std::make_unique<TraceFile>(m, settings.trace_path);
+        if (spec.video) spec.video(m, hooks);
+        if (settings.window && hooks.open_window) {
+            std::string name = settings.program_name.empty() ? spec.name : settings.program_name;
+            window = hooks.open_window(script.get(), name);
+            if (!window) throw ProgramExit{kExitStartFault};  // the reason is on stderr
+        }
+        started = true;
+    });
+    if (started) {
+        // Without either the machine itself reports the first input wait and ends the run.
+        InputScope input(m, window ? window.get() : script.get());
+        ArgVector args(program_path(m, spec.name), settings.args);
+        status = until_exit(spec.name, [&] { crt::exit(spec.main(args.argc(), args.argv())); });
+    }
     m.console().flush_output();
     dumps.write_final();
     return status;

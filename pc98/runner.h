@@ -1,6 +1,6 @@
 // Running a program on the virtual machine: the one entry every program's main() goes
-// through, the headless runner's environment (PC98_VIDEO, PC98_SCRIPT, PC98_DUMP) and
-// the same run inside a given machine for tests.
+// through, the headless runner's environment (PC98_VIDEO, PC98_SCRIPT, PC98_DUMP,
+// PC98_TRACE) and the same run inside a given machine for tests.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ struct ProgramSpec {
 };
 
 // Exit statuses of the runner itself (beside the program's own).
+inline constexpr int kExitStartFault = 1;  // the fonts, the window or the trace file failed
 inline constexpr int kExitBadScript = 2;  // the script was refused before the start
 inline constexpr int kExitNoInput = 3;    // input was awaited and none was left
 inline constexpr int kExitFault = 4;      // the program faulted against the platform
@@ -33,10 +34,15 @@ struct RunSettings {
     std::string script_name = "script";  // names the script in messages
     std::string dump_prefix;             // empty: no dumps
     bool window = false;                 // open the window when the video side has one
+    std::string program_name;            // for the window's title; empty: spec.name
+    std::string trace_path;              // the trace is written there; empty: no trace file
 };
 
 // Runs spec.main in `m` (made current for the run) and returns its exit status; the
-// program's exit unwinds to here. spec.video, when set, is attached to `m` first.
+// program's exit unwinds to here. spec.video, when set, is attached to `m` first. A fault
+// at start (the video side's fonts, a window that cannot open, the trace file) ends the
+// run with kExitStartFault and its message on standard error; the dumps are written at
+// every end but a refused script.
 int run_in_machine(Machine& m, const ProgramSpec& spec, const RunSettings& settings);
 
 // The same with a script and a dump prefix, for tests.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "runner.h"
 
@@ -42,6 +43,10 @@ bool read_file(const char* path, std::string& out) {
 int run_program(int argc, char** argv, const ProgramSpec& spec) {
     RunSettings settings;
     for (int i = 1; i < argc; ++i) settings.args.emplace_back(argv[i]);
+    if (argc > 0) {
+        std::string_view host_name = argv[0];
+        settings.program_name = host_name.substr(host_name.rfind('/') + 1);
+    }
     settings.window = want_window();
     if (const char* path = env("PC98_SCRIPT")) {
         std::string text;
@@ -54,6 +59,7 @@ int run_program(int argc, char** argv, const ProgramSpec& spec) {
         settings.script_name = path;
     }
     if (const char* prefix = env("PC98_DUMP")) settings.dump_prefix = prefix;
+    if (const char* path = env("PC98_TRACE")) settings.trace_path = path;
 
     // The machine holds the whole address space: too large for the stack.
     auto m = std::make_unique<Machine>(config_from_environment());

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 #include "host_text.h"
@@ -159,6 +160,30 @@ std::string parse_step(std::string_view verb, std::string_view rest, ScriptStep&
     return "unknown step '" + std::string(verb) + "'";
 }
 
+// A key step with shift keys: programs read SHIFT, CTRL and GRPH from the shift state as
+// it changes, so the step is the held keys' own steps around the bare key, each applied at
+// an input wait of its own as `hold`, `key`, `release` are.
+void add_key_steps(ScriptStep step, std::vector<ScriptStep>& out) {
+    static constexpr uint8_t kHeld[] = {kShiftBit, kCtrlBit, kGrphBit};
+    const uint8_t mods = step.mods;
+    ScriptStep held;
+    held.line = step.line;
+    held.kind = ScriptStep::Kind::Hold;
+    for (uint8_t bit : kHeld)
+        if (mods & bit) {
+            held.mods = bit;
+            out.push_back(held);
+        }
+    step.mods = 0;
+    out.push_back(std::move(step));
+    held.kind = ScriptStep::Kind::Release;
+    for (auto bit = std::rbegin(kHeld); bit != std::rend(kHeld); ++bit)
+        if (mods & *bit) {
+            held.mods = *bit;
+            out.push_back(held);
+        }
+}
+
 }  // namespace
 
 ScriptParse parse_script(std::string_view text) {
@@ -190,7 +215,10 @@ ScriptParse parse_script(std::string_view text) {
             result.error = std::move(error);
             return result;
         }
-        result.steps.push_back(std::move(step));
+        if (step.kind == ScriptStep::Kind::Key && step.mods)
+            add_key_steps(std::move(step), result.steps);
+        else
+            result.steps.push_back(std::move(step));
     }
     return result;
 }

@@ -16,7 +16,7 @@ namespace pc98 {
 
 struct ScriptStep {
     enum class Kind {
-        Key,            // key, mods, ch
+        Key,            // key, ch (a key with shift keys is parsed as Hold, Key, Release)
         Type,           // text (Shift-JIS)
         Hold,           // mods: the held key's ShiftBit
         Release,        // mods
@@ -46,6 +46,7 @@ struct ScriptParse {
 };
 
 // Parses a whole script (UTF-8; blank lines and lines starting with '#' are skipped).
+// `key shift+X` (ctrl+, grph+) becomes the steps of `hold shift`, `key X`, `release shift`.
 ScriptParse parse_script(std::string_view text);
 
 // Feeds a parsed script to the machine: each input wait applies exactly one step. When

@@ -26,9 +26,8 @@ constexpr const char* kGraphicE0[32] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
-// The marks of the control range 00h-1Fh: the four input-field marks at 11h-14h (arrows to
-// the bar of the side the output is aligned to, open for characters, filled for numbers)
-// and the arrows at 1Ch-1Fh; null for the codes shown blank.
+// The marks of the control range 00h-1Fh: the arrows at 1Ch-1Fh; null for the codes shown
+// blank, whose shapes are not known.
 constexpr const char* kControl[32] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -1,9 +1,10 @@
-// An optional record of what the program did to the platform, for tests: port writes
-// and reads, software interrupts with their registers and parameter blocks, console
-// output, the beeper, faults.
+// An optional record of what the program did to the platform: port writes and reads,
+// software interrupts with their registers and parameter blocks, console output, the
+// beeper, faults. Kept for tests, or handed as it happens to a sink (the trace file).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,15 @@ struct TraceEvent {
 class Trace {
 public:
     bool enabled = false;
+    // When set, events go here as they come instead of being kept.
+    std::function<void(const TraceEvent&)> sink;
 
     void record(TraceEvent e) {
-        if (enabled) events_.push_back(std::move(e));
+        if (!enabled) return;
+        if (sink)
+            sink(e);
+        else
+            events_.push_back(std::move(e));
     }
     const std::vector<TraceEvent>& events() const { return events_; }
     void clear() { events_.clear(); }
@@ -45,5 +52,9 @@ public:
 private:
     std::vector<TraceEvent> events_;
 };
+
+// One event as a line of text (without its line end): the virtual time in seconds, the
+// kind, then what it carries; console text and messages are quoted with C escapes.
+std::string trace_line(const TraceEvent& e);
 
 }  // namespace pc98

@@ -40,7 +40,7 @@ std::vector<uint8_t> key_definitions(pc98::Machine& m) {
 void ProgramMachine::fresh_machine() {
     m.reset();
     pc98::MachineConfig cfg = drive_config(drive.root, true);
-    cfg.console_out = [this](std::string_view s) { out += s; };
+    collect_dos_console(cfg, out);
     m = std::make_unique<pc98::Machine>(cfg);
 }
 

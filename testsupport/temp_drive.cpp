@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "pc98/host_text.h"
+
 namespace testsupport {
 namespace {
 
@@ -70,6 +72,13 @@ pc98::MachineConfig drive_config(const std::filesystem::path& root, bool trace) 
     cfg.trace = trace;
     cfg.console_out = [](std::string_view) {};
     return cfg;
+}
+
+void collect_dos_console(pc98::MachineConfig& cfg, std::string& out) {
+    cfg.console = pc98::ConsoleMode::Sjis;
+    cfg.console_out = [&out](std::string_view s) {
+        out += pc98::sjis_to_utf8(s).value_or(std::string(s));
+    };
 }
 
 }  // namespace testsupport

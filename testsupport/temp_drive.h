@@ -45,4 +45,8 @@ void write_host(const std::filesystem::path& p, const std::vector<uint8_t>& byte
 // console output dropped and the trace as asked.
 pc98::MachineConfig drive_config(const std::filesystem::path& root, bool trace = false);
 
+// Collects the console's output into `out` as DOS writes it (the programs' CR LF line ends
+// kept, which the UTF-8 console gives the host as LF), shown as UTF-8.
+void collect_dos_console(pc98::MachineConfig& cfg, std::string& out);
+
 }  // namespace testsupport

@@ -10,20 +10,21 @@
 namespace cnv_test {
 namespace {
 
-// The console receives what the C library writes in text mode: lines end in CR LF.
+// What the C library writes in text mode (lines ending in CR LF), as the console gives it
+// to the host: lines end in LF.
 const std::string kBanner =
-    "KAVRO.EXE用データファイルコンバータ ver1.0\r\n"
-    "               converts old KVE/KVT/KVG data sets to KVR screen data\r\n";
-const std::string kReading = ">>> 変換元ファイル読み込み中...\r\n";
-const std::string kReadFailed = "*** 変換元データの読み込みに失敗しました.\r\n";
-const std::string kExpandFailed = "*** データのメモリ展開に失敗しました.\r\n";
-const std::string kWriting = ">>> 変換先ファイル書き込み中...\r\n";
-const std::string kWriteFailed = "*** 変換先データの書き込みに失敗しました.\r\n";
-const std::string kDone = ">>> 正常に変換しました.\r\n";
+    "KAVRO.EXE用データファイルコンバータ ver1.0\n"
+    "               converts old KVE/KVT/KVG data sets to KVR screen data\n";
+const std::string kReading = ">>> 変換元ファイル読み込み中...\n";
+const std::string kReadFailed = "*** 変換元データの読み込みに失敗しました.\n";
+const std::string kExpandFailed = "*** データのメモリ展開に失敗しました.\n";
+const std::string kWriting = ">>> 変換先ファイル書き込み中...\n";
+const std::string kWriteFailed = "*** 変換先データの書き込みに失敗しました.\n";
+const std::string kDone = ">>> 正常に変換しました.\n";
 const std::string kAsk = "変換元ファイル名=変換先ファイル名=";
 
 std::string expanding(const char* version) {
-    return std::string(">>> 変換元ファイル - ") + version + "形式, 展開中...\r\n";
+    return std::string(">>> 変換元ファイル - ") + version + "形式, 展開中...\n";
 }
 
 using Dialogue = ConverterTest;
@@ -31,7 +32,7 @@ using Dialogue = ConverterTest;
 TEST_F(Dialogue, TwoArgumentsConvertWithTheseLines) {
     put_set("DATA", OldSet{});
     EXPECT_EQ(run({"DATA", "OUT.DAT"}), 0);
-    EXPECT_EQ(out, kBanner + "[DATA]->[OUT.DAT]\r\n" + kReading + expanding("ver3.1") + kWriting +
+    EXPECT_EQ(out, kBanner + "[DATA]->[OUT.DAT]\n" + kReading + expanding("ver3.1") + kWriting +
                        kDone);
     EXPECT_TRUE(exists("OUT.KVR"));
     EXPECT_FALSE(exists("OUT.DAT"));
@@ -45,10 +46,18 @@ TEST_F(Dialogue, NamesAreAskedUnlessThereAreExactlyTwoArguments) {
     for (const auto& args : arg_lists) {
         SCOPED_TRACE(args.size());
         EXPECT_EQ(run(args, "  DATA.OLD\n\tOUT\n"), 0);
-        EXPECT_EQ(out, kBanner + kAsk + "[DATA.OLD]->[OUT]\r\n" + kReading + expanding("ver3.0") +
+        EXPECT_EQ(out, kBanner + kAsk + "[DATA.OLD]->[OUT]\n" + kReading + expanding("ver3.0") +
                            kWriting + kDone);
         EXPECT_TRUE(exists("OUT.KVR"));
     }
+}
+
+TEST_F(Dialogue, NamesTypedInUtf8FromAPipeAreFound) {
+    put_set("表", OldSet{});
+    EXPECT_EQ(run({}, "表\n出力\n"), 0) << out;
+    EXPECT_EQ(out, kBanner + kAsk + "[表]->[出力]\n" + kReading + expanding("ver3.1") + kWriting +
+                       kDone);
+    EXPECT_TRUE(exists("出力.KVR"));
 }
 
 struct FailureCase {
@@ -65,17 +74,17 @@ TEST_F(Dialogue, EachFailureEndsWithItsLineAndStatus1) {
     const std::string long_name(257, 'N');
     const std::string fits(256, 'N');
     const FailureCase cases[] = {
-        {"missing source", {"NONE", "OUT"}, "", "[NONE]->[OUT]\r\n" + kReading + kReadFailed},
-        {"missing KVT", {"NOKVT", "OUT"}, "", "[NOKVT]->[OUT]\r\n" + kReading + kReadFailed},
+        {"missing source", {"NONE", "OUT"}, "", "[NONE]->[OUT]\n" + kReading + kReadFailed},
+        {"missing KVT", {"NOKVT", "OUT"}, "", "[NOKVT]->[OUT]\n" + kReading + kReadFailed},
         {"destination directory missing", {"DATA", "NODIR\\OUT"}, "",
-         "[DATA]->[NODIR\\OUT]\r\n" + kReading + expanding("ver3.1") + kWriting + kWriteFailed},
+         "[DATA]->[NODIR\\OUT]\n" + kReading + expanding("ver3.1") + kWriting + kWriteFailed},
         {"source name too long", {long_name, "OUT"}, "", kReadFailed},
         {"destination name too long", {"DATA", long_name}, "", kWriteFailed},
         {"no room for the extension", {fits, "OUT"}, "", kReadFailed},
         {"typed source too long", {}, long_name + " OUT\n", "変換元ファイル名=" + kReadFailed},
         {"typed destination too long", {}, "DATA " + long_name + "\n", kAsk + kWriteFailed},
-        {"input ends before the source", {}, " \n", "変換元ファイル名=" + kReadFailed},
-        {"input ends before the destination", {}, "DATA\n", kAsk + kWriteFailed},
+        {"input ends before the source", {}, " \n", "変換元ファイル名=\n" + kReadFailed},
+        {"input ends before the destination", {}, "DATA\n", kAsk + "\n" + kWriteFailed},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +106,7 @@ TEST_F(Dialogue, ExpansionFailureLeavesNoFile) {
     s.add(OldRecord(3));
     put_set("DATA", s);
     EXPECT_EQ(run({"DATA", "OUT"}, "", hungry_main), 1);
-    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\r\n" + kReading + expanding("ver3.1") + kExpandFailed);
+    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\n" + kReading + expanding("ver3.1") + kExpandFailed);
     EXPECT_FALSE(exists("OUT.KVR"));
 }
 
@@ -133,7 +142,7 @@ TEST_F(Dialogue, WriteFailureLeavesTheOlderFileUntouched) {
         status = run({"DATA", "OUT"});
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\r\n" + kReading + expanding("ver3.1") + kWriting +
+    EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\n" + kReading + expanding("ver3.1") + kWriting +
                        kWriteFailed);
     EXPECT_EQ(get("OUT.KVR"), older);
     EXPECT_FALSE(exists("OUT.$$$"));

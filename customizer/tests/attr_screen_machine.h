@@ -18,7 +18,6 @@ using screnv_test::trimmed;
 
 struct AttrScreenMachine : screnv_test::EnvScreenMachine {
     AttrScreenMachine() {
-        std::memset(&cfg_settings, 0, sizeof cfg_settings);
         cfg_set_defaults();
     }
     // Row `row` of snapshot `name` from column col on, trailing blanks dropped.

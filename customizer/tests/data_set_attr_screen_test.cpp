@@ -286,9 +286,9 @@ TEST_F(DataSetScreen, ValuesOutsideTheirListsDrawNoSampleAndStayInsideTheNames) 
     EXPECT_EQ(px(248, 183), 0) << "no rectangle of an unknown kind";
 }
 
-// The text screen's line pieces and marks as the dump shows them: the green rule of heavy
-// dashes, the ruled-line samples as the tops of frames, the input-field marks in brackets.
-TEST_F(DataSetScreen, RuleSamplesAndFieldMarksReadInTheDump) {
+// The text screen's line pieces as the dump shows them: the green rule of heavy dashes, the
+// ruled-line samples as the tops of frames, the input-field bytes in brackets.
+TEST_F(DataSetScreen, RuleSamplesAndFieldBytesReadInTheDump) {
     ASSERT_EQ(edit("snap open\nkey k\nkey k\nsnap keisen\nkey ESC\nkey n\nkey i\nsnap fields\n"
                    "key ESC\nkey ESC"),
               27);

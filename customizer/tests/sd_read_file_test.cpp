@@ -22,7 +22,6 @@ struct SdReadFileTest : MachineDirTest {
         g_reported.clear();
         sd_report = collect;
         sd_free_objects(cfg_settings.objects);
-        std::memset(&cfg_settings, 0, sizeof cfg_settings);
         cfg_settings.objects.limit = kSdCustomizerLimit;
     }
     ~SdReadFileTest() override {

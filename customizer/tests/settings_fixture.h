@@ -43,7 +43,7 @@ struct SettingsFixture : ::testing::Test {
 
     pc98::MachineConfig config() {
         pc98::MachineConfig cfg = testsupport::drive_config(drive.root);
-        cfg.console_out = [this](std::string_view s) { out += s; };
+        testsupport::collect_dos_console(cfg, out);
         return cfg;
     }
     // The 16-colour board as the BIOS work area reports it.
@@ -52,7 +52,6 @@ struct SettingsFixture : ::testing::Test {
         pc98::pokeb(pc98::FarPtr(0, 0x054C), present ? uint8_t(caps | 7) : uint8_t(caps & ~7));
     }
     void SetUp() override {
-        std::memset(&cfg_settings, 0, sizeof cfg_settings);
         set_board(true);
         cfg_set_defaults();
     }

@@ -44,17 +44,7 @@ void cell_box(int16_t k, int16_t colour, int16_t kind, int16_t fill) {
 }  // namespace
 
 void line_draw_screen() {
-    tv_show_cursor(0);
-    ms_show(0);
-    tv_clear();
-    gr_clear();
-    tv_set_attr(0x85);
-    tv_blanks_at(0, 0, 80);
-    tv_blanks_at(0, 23, 80);
-    tv_put_string_at(51, 23, kNotice);
-    tv_set_attr(0xA5);
-    tv_put_string_at(1, 0, kTitle);
-    tv_set_attr(0xE5);
+    shell_draw_frame(kTitle, kNotice);
     tv_printf_at(1, 2, " %s ", kPanelSetting);
     tv_printf_at(52, 2, " %s ", kPanelPattern);
     tv_printf_at(1, 17, " %s ", kPanelFile);

@@ -181,17 +181,7 @@ void tile_show_marks(TileMarks preset) {
 }
 
 void tile_draw_screen() {
-    tv_show_cursor(0);
-    ms_show(0);
-    tv_clear();
-    gr_clear();
-    tv_set_attr(0x85);
-    tv_blanks_at(0, 0, 80);
-    tv_blanks_at(0, 23, 80);
-    tv_put_string_at(51, 23, kNotice);
-    tv_set_attr(0xA5);
-    tv_put_string_at(1, 0, kTitle);
-    tv_set_attr(0xE5);
+    shell_draw_frame(kTitle, kNotice);
     for (const TextAt& t : kPanelTitles) tv_printf_at(t.column, t.row, " %s ", t.text);
     for (const Box& b : kPanels) hatch_box(b);
     tv_set_attr(0xE1);

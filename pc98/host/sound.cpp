@@ -1,8 +1,10 @@
 #include "pc98/host/sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdarg>
 
 #include "pc98/devices/system_port.h"
 
@@ -11,6 +13,28 @@ namespace pc98::video {
 namespace {
 constexpr int16_t kAmplitude = 6000;  // well below full scale: a beeper is not loud
 constexpr int kWantedRate = 48000;
+
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+void log_nothing(int, int, const char*, int, const char*, int, const char*, va_list) {}
+
+// Without a sound card every look of ALSA for a device prints "ALSA lib ..." lines on
+// standard error through the library's error handler (its log handler in later
+// versions); a missing device is no news here (the beeper is then silent). Both are
+// replaced in the library SDL loads, which this keeps loaded for the rest of the process.
+void quiet_alsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using LogHandler = void (*)(int, int, const char*, int, const char*, int, const char*, va_list);
+    if (auto set =
+            reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(say_nothing);
+    if (auto set = reinterpret_cast<int (*)(LogHandler)>(dlsym(alsa, "snd_lib_log_set_handler")))
+        set(log_nothing);
+}
 }  // namespace
 
 std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
@@ -27,6 +51,7 @@ std::vector<int16_t> beep_samples(uint64_t ns, int rate) {
 
 Sound::Sound(Machine& m) : m_(m) {
     m_.system_port().on_beeper = [this](bool on) { on_beeper(on); };
+    quiet_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audio_inited_ = true;
     SDL_AudioSpec want{}, have{};

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "pc98/bios.h"
 #include "pc98/console.h"
@@ -43,8 +44,8 @@ void append_word(std::vector<uint8_t>& out, int v) {
 }
 }  // namespace
 
-SdlWindow::SdlWindow(Machine& m, InputSource* script, FrameFn compose)
-    : m_(m), script_(script), compose_(std::move(compose)),
+SdlWindow::SdlWindow(Machine& m, InputSource* script, std::string program, FrameFn compose)
+    : m_(m), script_(script), program_(std::move(program)), compose_(std::move(compose)),
       frame_(size_t(kScreenWidth) * kScreenHeight), shown_(frame_.size()) {}
 
 SdlWindow::~SdlWindow() {
@@ -67,13 +68,28 @@ bool SdlWindow::open() {
         return false;
     }
     video_inited_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!shows_a_window(driver ? driver : "", SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr,
+                     "pc98: cannot open the window: no display to show it on (DISPLAY%s%s, "
+                     "WAYLAND_DISPLAY%s%s); PC98_VIDEO=none runs without a window\n",
+                     display ? "=" : " unset", display ? display : "", wayland ? "=" : " unset",
+                     wayland ? wayland : "");
+        return false;
+    }
     int scale = kDefaultScale;
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
         (desktop.w < kScreenWidth * scale || desktop.h < kScreenHeight * scale))
         scale = 1;
-    window_ = SDL_CreateWindow("PC-9801", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(window_title(program_, false).c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
+                               SDL_WINDOW_RESIZABLE);
+    // The renderer scales relative motion to the 640 x 400 frame (one count a frame pixel
+    // at every scale), keeping the fractions between events.
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "1");
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -202,15 +218,28 @@ bool SdlWindow::screen_changed() {
     return changed;
 }
 
-std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script, FrameFn compose) {
-    auto w = std::make_unique<SdlWindow>(m, script, std::move(compose));
+std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script,
+                                         const std::string& program, FrameFn compose) {
+    auto w = std::make_unique<SdlWindow>(m, script, program, std::move(compose));
     if (!w->open()) return nullptr;
     return w;
 }
 
-std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script) {
-    return open_window(m, script,
+std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script,
+                                         const std::string& program) {
+    return open_window(m, script, program,
                        [&m](uint32_t* pixels, bool blink) { compose_frame(m, pixels, blink); });
+}
+
+std::string window_title(std::string_view program, bool pointer_held) {
+    std::string title = std::string(program) + " \u2014 PC-9801";
+    return pointer_held ? title + " (Ctrl+Alt releases the mouse)" : title;
+}
+
+bool shows_a_window(std::string_view driver, const char* requested) {
+    if (driver.empty()) return false;
+    if (driver != "offscreen" && driver != "dummy") return true;
+    return requested && driver == requested;
 }
 
 }  // namespace pc98::video

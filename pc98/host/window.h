@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "pc98/machine.h"
 
@@ -18,10 +20,22 @@ using FrameFn = std::function<void(uint32_t* pixels, bool blink_phase)>;
 // The program's status when the user closes the window and confirms.
 inline constexpr int kWindowClosedStatus = 0;
 
-// Opens the window; null (with a message on standard error) when none can be opened.
-// With a script, input comes from the script alone and the window only shows the screen.
-std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script);
+// Opens the window titled after `program`; null (with a message on standard error) when
+// none can be opened. With a script, input comes from the script alone and the window
+// only shows the screen.
+std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script,
+                                         const std::string& program);
 // The same with another frame source (tests).
-std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script, FrameFn compose);
+std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script,
+                                         const std::string& program, FrameFn compose);
+
+// The window's title: the program, the machine, and while the pointer is held how to
+// release it.
+std::string window_title(std::string_view program, bool pointer_held);
+
+// Whether SDL's video driver `driver` shows a window to someone: SDL falls back to its
+// offscreen and dummy drivers when no display is there, and those count only when they
+// are the driver asked for (`requested`: SDL's video driver hint, or null).
+bool shows_a_window(std::string_view driver, const char* requested);
 
 }  // namespace pc98::video

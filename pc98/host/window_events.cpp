@@ -9,7 +9,6 @@
 #include "pc98/host/window_keys.h"
 #include "pc98/host_text.h"
 #include "pc98/keyboard.h"
-#include "pc98/video/display.h"
 
 namespace pc98::video {
 
@@ -34,10 +33,6 @@ size_t utf8_length(uint8_t lead) {
     if (lead < 0xE0) return 2;
     if (lead < 0xF0) return 3;
     return 4;
-}
-
-const char* title(bool captured) {
-    return captured ? "PC-9801 (Ctrl+Alt releases the mouse)" : "PC-9801";
 }
 }  // namespace
 
@@ -87,13 +82,21 @@ void SdlWindow::on_key(const SDL_KeyboardEvent& k) {
     SDL_Keycode sym = k.keysym.sym;
     if (uint8_t side = host_mod_bit(sym)) {
         host_mods_ = down ? uint8_t(host_mods_ | side) : uint8_t(host_mods_ & ~side);
-        set_held(kShiftBit, host_mods_ & kHostShift);
-        set_held(kCtrlBit, host_mods_ & kHostCtrl);
-        set_held(kGrphBit, host_mods_ & kHostAlt);
-        if (down && (held_ & kCtrlBit) && (held_ & kGrphBit) && captured_) {
-            released_ = true;
-            update_capture();  // motion queued behind the keys is the host's again
+        bool ctrl = host_mods_ & kHostCtrl, alt = host_mods_ & kHostAlt;
+        // Ctrl+Alt is the window's own (it releases the pointer): the program never sees
+        // CTRL and GRPH held together from it, nor either again until both are up.
+        if (ctrl && alt) {
+            release_chord_ = true;
+            if (down && captured_) {
+                released_ = true;
+                update_capture();  // motion queued behind the keys is the host's again
+            }
+        } else if (!ctrl && !alt) {
+            release_chord_ = false;
         }
+        set_held(kShiftBit, host_mods_ & kHostShift);
+        set_held(kCtrlBit, ctrl && !release_chord_);
+        set_held(kGrphBit, alt && !release_chord_);
         return;
     }
     if (!down) return;
@@ -137,22 +140,10 @@ void SdlWindow::on_button(const SDL_MouseButtonEvent& b) {
     mouse_->set_button(button, down);
 }
 
+// The renderer has already scaled the motion to frame pixels: one count each.
 void SdlWindow::on_motion(const SDL_MouseMotionEvent& mo) {
     if (!captured_ || !mouse_) return;
-    // One count for each pixel of the frame, whatever the window's scale.
-    int s = scale();
-    frac_x_ += mo.xrel;
-    frac_y_ += mo.yrel;
-    int dx = frac_x_ / s, dy = frac_y_ / s;
-    frac_x_ -= dx * s;
-    frac_y_ -= dy * s;
-    if (dx || dy) mouse_->add_motion(dx, dy);
-}
-
-int SdlWindow::scale() const {
-    int w = kScreenWidth, h = kScreenHeight;
-    SDL_GetWindowSize(window_, &w, &h);
-    return std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+    if (mo.xrel || mo.yrel) mouse_->add_motion(mo.xrel, mo.yrel);
 }
 
 void SdlWindow::set_held(uint8_t bit, bool down) {
@@ -182,9 +173,8 @@ void SdlWindow::update_capture() {
     bool want = !script_ && mouse_ && mouse_->interrupt_running() && focused_ && !released_;
     if (want == captured_) return;
     captured_ = want;
-    frac_x_ = frac_y_ = 0;
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowTitle(window_, title(want));
+    SDL_SetWindowTitle(window_, window_title(program_, want).c_str());
 }
 
 void SdlWindow::confirm_close() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "pc98/host/sound.h"
@@ -18,7 +19,7 @@ class BusMouse;
 
 class SdlWindow : public InputSource {
 public:
-    SdlWindow(Machine& m, InputSource* script, FrameFn compose);
+    SdlWindow(Machine& m, InputSource* script, std::string program, FrameFn compose);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -50,10 +51,10 @@ private:
     void release_all();
     void update_capture();
     void confirm_close();
-    int scale() const;
 
     Machine& m_;
     InputSource* script_;
+    std::string program_;
     FrameFn compose_;
     BusMouse* mouse_ = nullptr;
     std::unique_ptr<Sound> sound_;
@@ -74,10 +75,10 @@ private:
     bool input_came_ = false;
     uint8_t held_ = 0;          // SHIFT, CTRL, GRPH as given to the keyboard
     uint8_t host_mods_ = 0;     // which of the host's left/right modifier keys are down
+    bool release_chord_ = false;  // Ctrl+Alt was pressed: CTRL and GRPH stay up until both are
     bool captured_ = false;
     bool released_ = false;     // the user took the pointer back
     bool focused_ = true;
-    int frac_x_ = 0, frac_y_ = 0;  // host motion not yet a whole count
 };
 
 }  // namespace pc98::video

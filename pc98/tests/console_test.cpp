@@ -142,7 +142,7 @@ TEST(ConsoleOutput, ShiftJisBecomesUtf8EvenWhenAPairIsSplit) {
         {"kanji and hiragana", {"\x88\x9f\x82\xa0"}, "亜あ"},
         {"half-width katakana", {"\xb1\xdd"}, "ｱﾝ"},
         {"pair split over two writes", {"x\x82", "\xa0y"}, "xあy"},
-        {"lead byte before a control code", {"\x82\r\n"}, "\uFFFD\r\n"},
+        {"lead byte before a control code", {"\x82\t\n"}, "\uFFFD\t\n"},
         {"pair without a character", {"a\x85\x40z"}, "a\uFFFDz"},
         {"lead byte, escape, trail-like byte", {"\x82\x1b[>5hA"}, "\uFFFDA"},
     };
@@ -157,6 +157,32 @@ TEST(ConsoleOutput, ShiftJisBecomesUtf8EvenWhenAPairIsSplit) {
     EXPECT_EQ(rig.out, "x") << "the lead byte waits for its trail";
     rig.m->console().flush_output();
     EXPECT_EQ(rig.out, "x\uFFFD") << "at the end a lone lead byte is shown as such";
+}
+
+TEST(ConsoleOutput, Utf8ModeEndsLinesWithLfAsTheHostDoes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> writes;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"CR LF", {"a\r\nb\r\n"}, "a\nb\n"},
+        {"CR LF split over two writes", {"a\r", "\nb"}, "a\nb"},
+        {"a CR that returns over the line", {"50%\r60%\r\n"}, "50%\r60%\n"},
+        {"a CR at the start of a line moves nothing", {"a\r\n\r", "\r\nb"}, "a\n\nb"},
+        {"LF alone", {"a\nb"}, "a\nb"},
+        {"a CR at the end is written at the flush", {"a\r"}, "a\r"},
+        {"kanji before CR LF", {"\x95\x5c\r\n"}, "表\n"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        for (const std::string& w : c.writes) rig.m->console().write(w);
+        rig.m->console().flush_output();
+        EXPECT_EQ(rig.out, c.printed) << c.what;
+    }
+    Rig sjis(ConsoleMode::Sjis);
+    sjis.m->console().write("a\r\n\r");
+    EXPECT_EQ(sjis.out, "a\r\n\r") << "Shift-JIS mode: bytes as DOS writes them";
 }
 
 TEST(ConsoleOutput, ShiftJisModePassesBytesAndGraphModeHasNoPairs) {
@@ -261,45 +287,79 @@ TEST(ConsoleInput, EmptyPollsAllocateNothing) {
     m.set_input_source(nullptr);
 }
 
-TEST(ConsoleInput, StandardInputIsConvertedOnlyFromATerminalInUtf8Mode) {
+// Standard input as a terminal, a pipe or a file gives it, in chunks.
+MachineConfig chunked_input(ConsoleMode mode, const std::vector<std::string>& chunks,
+                            size_t& next, std::string& out) {
+    MachineConfig cfg;
+    cfg.console = mode;
+    cfg.console_out = [&out](std::string_view s) { out += s; };
+    cfg.console_in = [&chunks, &next](char* buf, size_t n) -> size_t {
+        if (next == chunks.size()) return 0;
+        const std::string& s = chunks[next++];
+        EXPECT_LE(s.size(), n);
+        std::copy(s.begin(), s.end(), buf);
+        return s.size();
+    };
+    return cfg;
+}
+
+TEST(ConsoleInput, StandardInputIsConvertedFromUtf8InUtf8Mode) {
     struct Case {
         const char* what;
-        bool terminal;
         ConsoleMode mode;
         std::vector<std::string> chunks;
         std::string read;
     };
     const Case cases[] = {
-        {"terminal, a character split over two reads",
-         true,
+        {"a character split over two reads",
          ConsoleMode::Utf8,
          {"a\xe3\x81",
           "\x82"
           "b\n"},
          "a\x82\xa0"
          "b\n"},
-        {"terminal, no Shift-JIS form", true, ConsoleMode::Utf8, {"\xf0\x9f\x98\x80!"}, "?!"},
-        {"terminal, incomplete at the end", true, ConsoleMode::Utf8, {"x\xe3\x81"}, "x?"},
-        {"a file is read as bytes", false, ConsoleMode::Utf8, {"\xe3\x81\x82"}, "\xe3\x81\x82"},
-        {"Shift-JIS console", true, ConsoleMode::Sjis, {"\x82\xa0"}, "\x82\xa0"},
+        {"a kanji with trail byte 5Ch, as a pipe gives it", ConsoleMode::Utf8,
+         {"\xe8\xa1\xa8\n"}, "\x95\x5c\n"},
+        {"no Shift-JIS form", ConsoleMode::Utf8, {"\xf0\x9f\x98\x80!"}, "?!"},
+        {"incomplete at the end", ConsoleMode::Utf8, {"x\xe3\x81"}, "x?"},
+        {"Shift-JIS console", ConsoleMode::Sjis, {"\x82\xa0", "\r\n"}, "\x82\xa0\r\n"},
     };
     for (const Case& c : cases) {
         size_t next = 0;
-        MachineConfig cfg;
-        cfg.console = c.mode;
-        cfg.console_in_is_terminal = c.terminal;
-        cfg.console_in = [&](char* buf, size_t n) -> size_t {
-            if (next == c.chunks.size()) return 0;
-            const std::string& s = c.chunks[next++];
-            EXPECT_LE(s.size(), n);
-            std::copy(s.begin(), s.end(), buf);
-            return s.size();
-        };
-        Machine m(cfg);
+        std::string out;
+        Machine m(chunked_input(c.mode, c.chunks, next, out));
         std::string got;
         char buf[3];  // smaller than what arrives, so reads are split
         while (size_t k = m.console().read_stdin(buf, sizeof buf)) got.append(buf, k);
         EXPECT_EQ(got, c.read) << c.what;
+    }
+}
+
+TEST(ConsoleInput, TheEndOfInputAtAPromptEndsThePromptsLine) {
+    const struct {
+        const char* what;
+        ConsoleMode mode;
+        std::string before;  // written before the read that finds the end
+        std::string printed;
+    } cases[] = {
+        {"a prompt", ConsoleMode::Utf8, "name=", "name=\n"},
+        {"a prompt with a CR held back", ConsoleMode::Utf8, "name=\r", "name=\n"},
+        {"a line already ended", ConsoleMode::Utf8, "done\r\n", "done\n"},
+        {"nothing written", ConsoleMode::Utf8, "", ""},
+        {"Shift-JIS console: bytes as written", ConsoleMode::Sjis, "name=", "name="},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> none;
+        size_t next = 0;
+        std::string out;
+        Machine m(chunked_input(c.mode, none, next, out));
+        m.console().write(c.before);
+        char buf[8];
+        EXPECT_EQ(m.console().read_stdin(buf, sizeof buf), 0u) << c.what;
+        EXPECT_EQ(m.console().read_stdin(buf, sizeof buf), 0u) << c.what;
+        m.console().write("*** next");
+        m.console().flush_output();
+        EXPECT_EQ(out, c.printed + "*** next") << c.what;
     }
 }
 

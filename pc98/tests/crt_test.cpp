@@ -131,10 +131,11 @@ TEST_F(CrtTest, OpenModesReadWriteAppendAndUpdate) {
 
 TEST_F(CrtTest, ConsoleOutputIsWrittenAtOnceAndInputComesFromHandleZero) {
     c::printf("x=%d\n", 5);
-    EXPECT_EQ(console_, "x=5\r\n");  // nothing waits in a buffer
+    // Nothing waits in a buffer; the stream's CR LF reaches the host as its LF.
+    EXPECT_EQ(console_, "x=5\n");
     c::puts("line");
     c::putchar('!');
-    EXPECT_EQ(console_, "x=5\r\nline\r\n!");
+    EXPECT_EQ(console_, "x=5\nline\n!");
 
     console_in_ = "long line\r\nsecond\nz";
     char buf[5];

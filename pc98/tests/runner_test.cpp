@@ -10,6 +10,7 @@
 
 #include "pc98/cpu.h"
 #include "pc98/crt.h"
+#include "pc98/keyboard.h"
 #include "pc98/run_state.h"
 #include "pc98/runner.h"
 #include "testsupport/temp_drive.h"
@@ -29,6 +30,8 @@ struct Seen {
     bool started = false;
     int window_waits = 0;
     bool window_had_script = false;
+    std::string window_program;
+    std::vector<uint8_t> shifts_seen;  // SHIFT as each change of it was seen, then at each key
 } g;
 
 void show(int col, uint8_t c) {
@@ -81,6 +84,26 @@ int poller(int, char**) {
     return 0;
 }
 
+// Polls for two keys, watching SHIFT in the shift state as a program that takes it from
+// its changes does.
+int shift_watcher(int, char**) {
+    auto shift = [] {
+        return uint8_t(peekb(FarPtr(layout::kBiosWorkSeg, layout::kShiftStateOff)) & kShiftBit);
+    };
+    uint8_t last = 0;
+    while (g.keys.size() < 2) {
+        if (shift() != last) g.shifts_seen.push_back(last = shift());
+        Regs r{};
+        r.h.ah = 0x06;
+        r.h.dl = 0xFF;
+        int86(0x21, &r, &r);
+        if (r.x.flags & kFlagZero) continue;
+        g.keys.push_back(r.h.al);
+        g.shifts_seen.push_back(shift());
+    }
+    return 0;
+}
+
 int returns_nine(int, char**) {
     show_text("END");
     return 9;
@@ -112,9 +135,24 @@ struct FakeWindow : InputSource {
 
 void fake_video(Machine&, VideoHooks& hooks) {
     hooks.write_png = [](const std::string& path) { g.pngs.push_back(path); };
-    hooks.open_window = [](InputSource* script) -> std::unique_ptr<InputSource> {
+    hooks.open_window = [](InputSource* script,
+                           const std::string& program) -> std::unique_ptr<InputSource> {
         g.window_had_script = script != nullptr;
+        g.window_program = program;
         return std::make_unique<FakeWindow>(script);
+    };
+}
+
+// The video side's faults at start, as the real one reports them.
+void video_without_fonts(Machine&, VideoHooks&) {
+    std::fprintf(stderr, "no fonts here\n");
+    throw ProgramExit{kExitStartFault};
+}
+void video_without_display(Machine& m, VideoHooks& hooks) {
+    fake_video(m, hooks);
+    hooks.open_window = [](InputSource*, const std::string&) -> std::unique_ptr<InputSource> {
+        std::fprintf(stderr, "no display here\n");
+        return nullptr;
     };
 }
 
@@ -145,11 +183,12 @@ struct RunnerTest : ::testing::Test {
     }
     std::string prefix() const { return (dir / "dump").string(); }
     int run(int (*main)(int, char**), std::optional<std::string> script,
-            VideoAttach video = nullptr, bool window = false) {
+            VideoAttach video = nullptr, bool window = false, std::string trace_path = {}) {
         RunSettings s;
         s.script = std::move(script);
         s.dump_prefix = prefix();
         s.window = window;
+        s.trace_path = std::move(trace_path);
         return run_in_machine(*m, ProgramSpec{"test", main, video}, s);
     }
 };
@@ -184,6 +223,13 @@ TEST_F(RunnerTest, ScriptStepsArriveOneAtEachInputWaitAndSnapsDumpTheScreen) {
     auto notes = m->trace.of_kind(TraceEvent::Kind::Note);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].text.find("line 6"), std::string::npos) << notes[0].text;
+}
+
+TEST_F(RunnerTest, AKeyWithShiftHoldsItAcrossWaitsAsHoldAndReleaseDo) {
+    EXPECT_EQ(run(shift_watcher, "key shift+LEFT\nkey a\n"), 0);
+    EXPECT_EQ(g.keys, (std::vector<uint8_t>{0x1D, 'a'}));
+    // Held, then the key with it held, then let go before the next key.
+    EXPECT_EQ(g.shifts_seen, (std::vector<uint8_t>{1, 1, 0, 0}));
 }
 
 TEST_F(RunnerTest, TypedTextArrivesAsShiftJisOnPolls) {
@@ -244,6 +290,46 @@ TEST_F(RunnerTest, EveryEndGivesItsStatusAndWritesTheFinalDump) {
     }
 }
 
+TEST_F(RunnerTest, AFaultAtStartEndsTheRunWithItsMessageStatusOneAndTheDumps) {
+    const struct {
+        const char* what;
+        VideoAttach video;
+        bool window;
+        std::string trace_path;
+        const char* stderr_says;
+    } cases[] = {
+        {"the fonts are missing", video_without_fonts, false, {}, "no fonts here"},
+        {"the window cannot open", video_without_display, true, {}, "no display here"},
+        {"the trace cannot be written", fake_video, false, (dir / "none" / "t.txt").string(),
+         "cannot write the trace"},
+    };
+    for (const auto& c : cases) {
+        g = Seen{};
+        fs::remove(prefix() + ".txt");
+        make_machine(dir);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run(returns_nine, "key a\n", c.video, c.window, c.trace_path), kExitStartFault)
+            << c.what;
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.stderr_says), std::string::npos) << c.what << ": " << err;
+        EXPECT_FALSE(g.started) << c.what;
+        EXPECT_EQ(first_line(prefix() + ".txt"), blank_padded("")) << c.what;
+    }
+}
+
+TEST_F(RunnerTest, TheTraceFileHasOneLinePerEventOfTheRun) {
+    std::string path = (dir / "trace.txt").string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(faults, "", nullptr, false, path), kExitFault);
+    ::testing::internal::GetCapturedStderr();
+    std::string trace = read_host(path);
+    EXPECT_NE(trace.find(" int A7 AX=0000"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" fault \"INT A7h: vector"), std::string::npos) << trace;
+    EXPECT_EQ(trace.back(), '\n');
+    EXPECT_FALSE(m->trace.enabled) << "the trace ends with the run";
+    EXPECT_TRUE(m->trace.events().empty()) << "nothing is kept besides the file";
+}
+
 TEST_F(RunnerTest, AMalformedScriptIsRefusedBeforeTheProgramStarts) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(endless_reader, "key a\n\nkey F11\n", fake_video, true), 2);
@@ -259,6 +345,7 @@ TEST_F(RunnerTest, TheWindowWrapsTheScriptWhenOneIsOpened) {
     EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, true), 5);
     EXPECT_TRUE(g.window_had_script);
     EXPECT_EQ(g.window_waits, 1);
+    EXPECT_EQ(g.window_program, "test") << "without a host name the window takes the spec's";
     g = Seen{};
     make_machine(dir);
     EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, false), 5);

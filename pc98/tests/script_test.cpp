@@ -21,10 +21,6 @@ TEST(ScriptParseTest, StepsAndTheirArguments) {
     const GoodStep cases[] = {
         {"key a", K::Key, Key::Char, 0, 'a', ""},
         {"key +", K::Key, Key::Char, 0, '+', ""},
-        {"key shift++", K::Key, Key::Char, kShiftBit, '+', ""},
-        {"key shift+ctrl+F3", K::Key, Key::F3, kShiftBit | kCtrlBit, 0, ""},
-        {"key ctrl+K", K::Key, Key::Char, kCtrlBit, 'K', ""},
-        {"  key grph+ROLLUP  ", K::Key, Key::RollUp, kGrphBit, 0, ""},
         {"key HOME", K::Key, Key::Home, 0, 0, ""},
         {"type  two  spaces ", K::Type, Key::Char, 0, 0, " two  spaces "},
         {"type 日本", K::Type, Key::Char, 0, 0, "\x93\xfa\x96\x7b"},
@@ -45,6 +41,37 @@ TEST(ScriptParseTest, StepsAndTheirArguments) {
             EXPECT_EQ(s.ch, c.ch) << c.line;
         }
         EXPECT_EQ(s.text, c.text) << c.line;
+    }
+}
+
+TEST(ScriptParseTest, AKeyWithShiftKeysIsTheirHoldTheKeyAndTheirRelease) {
+    const struct {
+        const char* line;
+        Key key;
+        uint8_t ch;
+        std::vector<std::pair<K, uint8_t>> steps;  // kind and held key, in order
+    } cases[] = {
+        {"key shift++", Key::Char, '+',
+         {{K::Hold, kShiftBit}, {K::Key, 0}, {K::Release, kShiftBit}}},
+        {"key ctrl+K", Key::Char, 'K', {{K::Hold, kCtrlBit}, {K::Key, 0}, {K::Release, kCtrlBit}}},
+        {"  key grph+ROLLUP  ", Key::RollUp, 0,
+         {{K::Hold, kGrphBit}, {K::Key, 0}, {K::Release, kGrphBit}}},
+        {"key ctrl+shift+F3", Key::F3, 0,
+         {{K::Hold, kShiftBit}, {K::Hold, kCtrlBit}, {K::Key, 0}, {K::Release, kCtrlBit},
+          {K::Release, kShiftBit}}},
+    };
+    for (const auto& c : cases) {
+        ScriptParse p = parse_script(std::string("\n") + c.line);
+        ASSERT_TRUE(p.ok()) << c.line << ": " << p.error;
+        std::vector<std::pair<K, uint8_t>> got;
+        for (const ScriptStep& s : p.steps) {
+            got.emplace_back(s.kind, s.mods);
+            EXPECT_EQ(s.line, 2) << c.line;
+            if (s.kind != K::Key) continue;
+            EXPECT_EQ(s.key, c.key) << c.line;
+            EXPECT_EQ(s.ch, c.ch) << c.line;
+        }
+        EXPECT_EQ(got, c.steps) << c.line;
     }
 }
 

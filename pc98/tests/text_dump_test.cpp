@@ -65,7 +65,7 @@ TEST_F(TextDumpTest, RowHoldsAsciiWideSecretAndGraphicCellsInEightyColumns) {
 
 // The line pieces as box-drawing characters, one for each column they cover: a double-width
 // piece's right column carries the line of its right arm, so frames keep their width. The
-// control range's marks show as the nearest arrows.
+// control range's arrows show as arrows, its blank codes as '?'.
 TEST_F(TextDumpTest, LinePiecesAndMarksKeepTheirColumns) {
     struct Case {
         const char* what;

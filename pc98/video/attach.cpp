@@ -7,8 +7,8 @@
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/devices/kanji_rom.h"
 #include "pc98/host/png_writer.h"
-#include "pc98/host/sound.h"
 #include "pc98/host/window.h"
+#include "pc98/runner.h"
 #include "pc98/video/fonts.h"
 #include "pc98/video/grpkg.h"
 
@@ -23,16 +23,10 @@ const FontSet* process_fonts() {
     if (!fonts && error.empty()) fonts = FontSet::load(error);
     if (!fonts) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        throw ProgramExit{1};
+        throw ProgramExit{kExitStartFault};
     }
     return fonts.get();
 }
-
-// The beeper's tone lives as long as the machine.
-struct SoundPart : Component {
-    explicit SoundPart(Machine& m) : sound(m) {}
-    Sound sound;
-};
 
 }  // namespace
 
@@ -45,10 +39,8 @@ void attach(Machine& m, VideoHooks& hooks) {
         if (!write_screen_png(m, path))
             std::fprintf(stderr, "pc98: cannot write %s\n", path.c_str());
     };
-    hooks.open_window = [&m](InputSource* script) {
-        std::unique_ptr<InputSource> window = open_window(m, script);
-        if (window) m.attach(std::make_unique<SoundPart>(m));
-        return window;
+    hooks.open_window = [&m](InputSource* script, const std::string& program) {
+        return open_window(m, script, program);
     };
 }
 

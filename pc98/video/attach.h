@@ -8,8 +8,8 @@
 namespace pc98::video {
 
 // Installs every video device into `m` and fills the hooks (a pc98::VideoAttach). Stops
-// the program with status 1 and a message naming the font package when the fonts are
-// missing.
+// the program with status 1 (kExitStartFault) and a message naming the font package when
+// the fonts are missing.
 void attach(Machine& m, VideoHooks& hooks);
 
 }  // namespace pc98::video

@@ -17,7 +17,7 @@ bool is_graphic_ank(uint8_t code);
 void draw_graphic_ank(uint8_t code, const GlyphSource& wide, uint8_t out[16]);
 
 // Draws the 8 x 16 mark of a control-range code 00h-1Fh into out (zeroed first): the
-// arrows at 1Ch-1Fh and the four input-field marks at 11h-14h; the other codes stay blank.
+// arrows at 1Ch-1Fh; the other codes, whose shapes are not known, stay blank.
 void draw_control_ank(uint8_t code, uint8_t out[16]);
 
 // A 16 x 16 glyph squeezed to 8 x 16: each dot pair of a row becomes one dot.

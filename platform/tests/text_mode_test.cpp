@@ -10,21 +10,14 @@
 #include "pc98/devices/mode_flip_flop.h"
 #include "pc98/devices/text_gdc.h"
 #include "pc98/machine.h"
+#include "platform/tests/traced_machine.h"
 #include "platform/text_screen.h"
 
 namespace {
 
 using pc98::TraceEvent;
 
-struct TextModeTest : ::testing::Test {
-    pc98::MachineConfig config() {
-        pc98::MachineConfig cfg;
-        cfg.trace = true;
-        cfg.console_out = [](std::string_view) {};
-        return cfg;
-    }
-    pc98::Machine m{config()};
-    pc98::MachineScope scope{m};
+struct TextModeTest : platform_test::TracedMachine {
 
     void SetUp() override {
         tv_init();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pc98/machine.h"
+#include "platform/tests/traced_machine.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -43,15 +44,7 @@ std::unique_ptr<char[]> exact(const std::string& s) {
     return p;
 }
 
-struct TextOutputTest : ::testing::Test {
-    pc98::MachineConfig config() {
-        pc98::MachineConfig cfg;
-        cfg.trace = true;
-        cfg.console_out = [](std::string_view) {};
-        return cfg;
-    }
-    pc98::Machine m{config()};
-    pc98::MachineScope scope{m};
+struct TextOutputTest : platform_test::TracedMachine {
 
     void SetUp() override {
         tv_init();

@@ -82,7 +82,6 @@ struct PreviewMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
           EngineMachine(tkengine_test::drive_a_config(root)) {
         sd_report = nullptr;
         sd_free_objects(cfg_settings.objects);
-        std::memset(&cfg_settings, 0, sizeof cfg_settings);
         cfg_set_defaults();
         const uint16_t env[kSdEnvCount] = {80, 25, 7, 0, 0, 3, 0, 0, 0, 0, 0, 0};
         std::memcpy(screen.env, env, sizeof env);

@@ -29,8 +29,8 @@ struct FieldMachine : tkengine_test::EngineMachine {
     std::vector<std::unique_ptr<pc98::ScriptInput>> lines;
     std::unique_ptr<StepInput> steps;
 
-    // One step per line: "bytes" and hex bytes go to the keyboard as they are, "check"
-    // runs the next of `checks`, anything else is a script step.
+    // One line at a time: "bytes" and hex bytes go to the keyboard as they are, "check"
+    // runs the next of `checks`, anything else is script steps.
     int run_steps(const std::string& script, const std::function<int()>& fn,
                   std::vector<std::function<void()>> checks = {}) {
         lines.clear();  // an earlier run's click lets its button go up
@@ -50,7 +50,9 @@ struct FieldMachine : tkengine_test::EngineMachine {
                 EXPECT_TRUE(parse.ok()) << line << ": " << parse.error;
                 lines.push_back(std::make_unique<pc98::ScriptInput>(m, parse.steps, nullptr, nullptr));
                 pc98::ScriptInput* one = lines.back().get();
-                list.push_back([one] { one->on_input_wait(pc98::WaitKind{}); });
+                // A line may be more than one step (a key with SHIFT held around it).
+                for (size_t i = 0; i < parse.steps.size(); ++i)
+                    list.push_back([one] { one->on_input_wait(pc98::WaitKind{}); });
             }
         }
         steps = std::make_unique<StepInput>(std::move(list));

@@ -15,7 +15,6 @@ using tkwin_test::kStillWaiting;
 using tkwin_test::WindowRig;
 
 struct MessageRig : WindowRig {
-    MessageRig() { help_enabled = 0; }
     int show(int16_t n, const std::string& script) {
         return run(script, [n] { return int(msg_show(n)); });
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "patterns/line/tests/line_machine.h"
+#include "patterns/tests/shell_events.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -17,12 +18,7 @@ struct LineEditor : line_test::LineMachine {
     }
     // A mouse event at pixel (x, y) with the buttons given.
     uint16_t mouse(int16_t x, int16_t y, bool left, bool right, const std::string& script = "") {
-        tile_event = EventRecord{};
-        tile_event.code = kEventMouse;
-        tile_event.x = x;
-        tile_event.y = y;
-        tile_event.left = left ? -1 : 0;
-        tile_event.right = right ? -1 : 0;
+        shell_test::put_mouse_event(x, y, left, right);
         return uint16_t(run(script, [] { return int(line_on_mouse()); }));
     }
     // The colour of the middle of cell k's outer top edge: 4 where the cursor is, 7 elsewhere.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -64,21 +65,25 @@ TEST_F(LineFiles, RawReadTakesTheFirst200BytesAndResets) {
 TEST_F(LineFiles, FailedReadsShowTheirMessageAndKeepTheEdit) {
     struct Case {
         const char* name;
-        std::string content;  // empty: no file
+        bool present;
+        std::string content;
         int16_t (*reader)(const char*);
         const char* message;
     } cases[] = {
-        {"SHORT.KLP", raw_bytes(150), line_read_raw, "ファイルリードエラー"},
-        {"NONE.KLP", "", line_read_raw, "ファイルがありません"},
-        {"NONE.KLP", "", line_read_text, "ファイルがありません"},
+        {"SHORT.KLP", true, raw_bytes(150), line_read_raw, "ファイルリードエラー"},
+        {"EMPTY.KLP", true, "", line_read_raw, "ファイルリードエラー"},
+        {"EMPTY.KLP", true, "", line_read_text, "ファイルリードエラー"},
+        {"NONE.KLP", false, "", line_read_raw, "ファイルがありません"},
+        {"NONE.KLP", false, "", line_read_text, "ファイルがありません"},
     };
     for (const Case& c : cases) {
-        if (!c.content.empty()) write_host(c.name, c.content);
+        if (c.present) write_host(c.name, c.content);
         edited();
+        const PatternSet before = set();
         EXPECT_EQ(read(c.reader, c.name, "key RETURN\n"), 1) << c.name;
         EXPECT_TRUE(shows(c.message)) << c.name;
         EXPECT_TRUE(kept_edit()) << c.name;
-        EXPECT_EQ(set().current_line, 5) << c.name;
+        EXPECT_EQ(std::memcmp(&set(), &before, sizeof before), 0) << c.name << ": the patterns kept";
     }
 }
 

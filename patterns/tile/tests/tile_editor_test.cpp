@@ -6,6 +6,7 @@
 #include <string>
 
 #include "patterns/editor_shell.h"
+#include "patterns/tests/shell_events.h"
 #include "patterns/tile/tile_model.h"
 #include "patterns/tile/tile_screen.h"
 #include "platform/keyboard.h"
@@ -37,12 +38,7 @@ struct TileEditor : tkengine_test::HostDrive, tkengine_test::EngineMachine {
         return uint16_t(run(script, [] { return int(tile_on_key()); }));
     }
     uint16_t mouse(int16_t x, int16_t y, bool left, bool right, const std::string& script = "") {
-        tile_event = EventRecord{};
-        tile_event.code = kEventMouse;
-        tile_event.x = x;
-        tile_event.y = y;
-        tile_event.left = left ? -1 : 0;
-        tile_event.right = right ? -1 : 0;
+        shell_test::put_mouse_event(x, y, left, right);
         return uint16_t(run(script, [] { return int(tile_on_mouse()); }));
     }
     // The top edge of a grid cell's outline (4 cursor, 7 plain) and the cell's fill.

@@ -67,14 +67,20 @@ TEST_F(TileFiles, RawReadingBySize) {
     struct Case {
         size_t size;
         int result;
-    } cases[] = {{3399, 1}, {3400, 0}, {3500, 0}, {100, 1}};
+    } cases[] = {{3399, 1}, {3400, 0}, {3500, 0}, {100, 1}, {0, 1}};
     for (const Case& c : cases) {
         std::string bytes(c.size, '\x01');
         put_host_file("R.KTP", bytes);
-        PatternSet back{};
+        PatternSet back;
+        std::memset(&back, 0x5A, sizeof back);
+        const PatternSet before = back;
         EXPECT_EQ(call(tile_read_raw, "R.KTP", &back), c.result) << c.size;
-        if (c.result) EXPECT_TRUE(shows("ファイルリードエラー")) << c.size;
-        else EXPECT_EQ(back.tiles[99][31], 1) << c.size;
+        if (c.result) {
+            EXPECT_TRUE(shows("ファイルリードエラー")) << c.size;
+            EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0) << c.size << ": the set kept";
+        } else {
+            EXPECT_EQ(back.tiles[99][31], 1) << c.size;
+        }
     }
 }
 

@@ -57,7 +57,7 @@ struct WindowTest : ::testing::Test {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // no GL libraries loaded
-        window = open_window(m, nullptr, [this](uint32_t* px, bool) {
+        window = open_window(m, nullptr, "test", [this](uint32_t* px, bool) {
             ++frames;
             px[0] = 0xFF000000;
         });
@@ -78,12 +78,20 @@ struct WindowTest : ::testing::Test {
         SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
         SDL_PushEvent(&e);
     }
+    // Motion in the window, as the host reports it in window pixels.
     static void push_motion(int dx, int dy) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(sdl_window());
         e.motion.xrel = dx;
         e.motion.yrel = dy;
         SDL_PushEvent(&e);
+    }
+    static SDL_Window* sdl_window() {
+        SDL_Window* w = nullptr;
+        for (uint32_t id = 1; id < 64; ++id)
+            if (SDL_Window* found = SDL_GetWindowFromID(id)) w = found;
+        return w;
     }
     static void push_button(uint8_t button, bool down) {
         SDL_Event e{};
@@ -161,14 +169,20 @@ TEST_F(WindowTest, ThePointerIsHeldWhileTheProgramRunsTheMouseUntilCtrlAltReleas
     outp(0x0A, inp(0x0A) & 0xDF);
     outp(0x7FDF, 0x08);
     pump();  // the window sees the mouse running
-    SDL_Window* w = nullptr;
-    for (uint32_t id = 1; id < 64; ++id)
-        if (SDL_Window* found = SDL_GetWindowFromID(id)) w = found;
+    SDL_Window* w = sdl_window();
     ASSERT_NE(w, nullptr);
     SDL_SetWindowSize(w, 1280, 800);
-    push_motion(10, -4);
     pump();
-    EXPECT_EQ(counts(), std::make_pair(5, -2)) << "one count a frame pixel at 2x";
+    push_motion(100, -40);
+    pump();
+    EXPECT_EQ(counts(), std::make_pair(50, -20)) << "one count a frame pixel at 2x";
+    SDL_SetWindowSize(w, 1920, 1200);
+    pump();
+    push_motion(2, 2), push_motion(2, 2), push_motion(2, 2);
+    pump();
+    EXPECT_EQ(counts(), std::make_pair(2, 2)) << "at 3x, fractions of a count carried over";
+    SDL_SetWindowSize(w, 1280, 800);
+    pump();
 
     push_key(SDLK_LCTRL, true), push_key(SDLK_LALT, true);
     push_key(SDLK_LALT, false), push_key(SDLK_LCTRL, false);
@@ -182,6 +196,59 @@ TEST_F(WindowTest, ThePointerIsHeldWhileTheProgramRunsTheMouseUntilCtrlAltReleas
     pump();
     EXPECT_EQ(inp(0x7FD9) & 0x80, 0) << "the left button is down";
     EXPECT_EQ(counts(), std::make_pair(-2, 0));
+}
+
+TEST_F(WindowTest, CtrlAltNeverReachesTheProgramAsCtrlAndGrphHeld) {
+    const struct {
+        SDL_Keycode sym;
+        bool down;
+        uint8_t held;  // the program's SHIFT, CTRL, GRPH after the key
+    } steps[] = {
+        {SDLK_LCTRL, true, kCtrlBit},   {SDLK_LALT, true, 0},
+        {SDLK_LALT, false, 0},          {SDLK_LALT, true, 0},
+        {SDLK_LCTRL, false, 0},         {SDLK_LALT, false, 0},
+        {SDLK_RALT, true, kGrphBit},    {SDLK_LSHIFT, true, kGrphBit | kShiftBit},
+        {SDLK_RCTRL, true, kShiftBit},  {SDLK_RALT, false, kShiftBit},
+        {SDLK_RCTRL, false, kShiftBit}, {SDLK_LCTRL, true, kShiftBit | kCtrlBit},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        push_key(steps[i].sym, steps[i].down);
+        pump();
+        EXPECT_EQ(m.keyboard().shift_state() & (kShiftBit | kCtrlBit | kGrphBit), steps[i].held)
+            << "after step " << i;
+    }
+}
+
+TEST(WindowTitle, NamesTheProgramAndWhileThePointerIsHeldHowToReleaseIt) {
+    EXPECT_EQ(window_title("customizer", false), "customizer \u2014 PC-9801");
+    EXPECT_EQ(window_title("tileedit", true),
+              "tileedit \u2014 PC-9801 (Ctrl+Alt releases the mouse)");
+}
+
+TEST(WindowDriver, OnlyADisplaysDriverOrTheOneAskedForShowsAWindow) {
+    const struct {
+        const char* driver;
+        const char* requested;
+        bool shows;
+    } cases[] = {
+        {"x11", nullptr, true},    {"wayland", "x11,wayland", true},
+        {"KMSDRM", nullptr, true}, {"offscreen", nullptr, false},
+        {"dummy", nullptr, false}, {"offscreen", "x11", false},
+        {"dummy", "dummy", true},  {"offscreen", "offscreen", true},
+        {"", nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shows_a_window(c.driver, c.requested), c.shows)
+            << c.driver << " asked " << (c.requested ? c.requested : "none");
+}
+
+TEST(SoundTest, NoSoundDeviceIsSilentOnStandardError) {
+    Machine m;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the host's own choice of audio library
+    ::testing::internal::CaptureStderr();
+    { Sound sound(m); }
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace

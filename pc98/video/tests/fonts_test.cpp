@@ -273,7 +273,7 @@ TEST(FontSetTest, LinePiecesJoinTheFontsLines) {
     }
 }
 
-// The control range shows the four input-field marks and the four arrows, each its own.
+// The control range shows the four arrows, each its own.
 TEST(FontSetTest, ArrowsAreDistinct) {
     const uint8_t codes[] = {0x1C, 0x1D, 0x1E, 0x1F};
     for (uint8_t a : codes) {

@@ -1,0 +1,52 @@
+# Runs the demo where it cannot start (no fonts; a window asked for without a display, or
+# with a DISPLAY that no server answers on) and checks that each ends at once with status 1,
+# its message and the text dump, and nothing else on standard error.
+set(ENV{PC98_SCRIPT} ${SCRIPT})
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{SDL_VIDEODRIVER})
+# A desktop session has one; without it the display library complains of its own accord.
+set(ENV{XDG_RUNTIME_DIR} ${OUT}-runtime)
+file(MAKE_DIRECTORY ${OUT}-runtime)
+# A display number whose socket is not there: only the local socket is tried for it.
+set(dead_display unix:87)
+# Looking for a display there starts the desktop bus library, which keeps what it took to
+# the end of the process; the sanitizer build is not to count that against the program.
+file(WRITE ${OUT}-lsan.supp "leak:libdbus-1.so\n")
+set(ENV{LSAN_OPTIONS} "suppressions=${OUT}-lsan.supp:print_suppressions=0")
+foreach(fault fonts display dead-display)
+  if(fault STREQUAL fonts)
+    set(ENV{PC98_VIDEO} none)
+    set(ENV{PC98_FONT_DIR} ${OUT}-nonexistent)
+    set(says "font")
+  elseif(fault STREQUAL display)
+    set(ENV{PC98_VIDEO} window)
+    unset(ENV{PC98_FONT_DIR})
+    set(says "no display")
+  else()
+    if(EXISTS /tmp/.X11-unix/X87)
+      continue()
+    endif()
+    # PC98_VIDEO unset: a set DISPLAY asks for the window by default.
+    unset(ENV{PC98_VIDEO})
+    set(ENV{DISPLAY} ${dead_display})
+    set(says "no display")
+  endif()
+  set(ENV{PC98_DUMP} ${OUT}-${fault})
+  file(REMOVE ${OUT}-${fault}.txt)
+  execute_process(COMMAND ${DEMO} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 30)
+  if(NOT status EQUAL 1)
+    message(FATAL_ERROR "${fault}: the demo ended with ${status}: ${out} ${err}")
+  endif()
+  if(NOT err MATCHES "${says}")
+    message(FATAL_ERROR "${fault}: no message about the ${says}: ${err}")
+  endif()
+  string(REGEX REPLACE "[^\n]*${says}[^\n]*\n?" "" rest "${err}")
+  if(NOT rest STREQUAL "")
+    message(FATAL_ERROR "${fault}: more on standard error than the message:\n${rest}")
+  endif()
+  if(NOT EXISTS ${OUT}-${fault}.txt)
+    message(FATAL_ERROR "${fault}: the dump ${OUT}-${fault}.txt is missing")
+  endif()
+endforeach()
