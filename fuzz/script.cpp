@@ -1,8 +1,9 @@
 // The headless runner's script parser. A parse that fails names a line of the script and
 // keeps no step; a parse that succeeds gives steps in line order with their values in
-// range. The runner refuses a script it cannot parse with status 2 before the program
-// starts; a script it takes drives the customizer to its end by the user (status 0), or
-// to the end of the steps (3), never to a fault.
+// range (a key with shift keys as their holds and releases around the bare key). The
+// runner refuses a script it cannot parse with status 2 before the program starts; a
+// script it takes drives the customizer to its end by the user (status 0), or to the end
+// of the steps (3), never to a fault.
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -23,12 +24,33 @@ void make_seeds() {
 // Longer waits only let virtual time pass for the ticks they ask for.
 constexpr uint64_t kLongestWait = 1000;
 
+using K = pc98::ScriptStep::Kind;
+
+// The steps of one line: the step itself, or a key with shift keys as the holds of its
+// shift keys, the bare key and their releases in the reverse order.
+void require_line_steps(const pc98::ScriptStep* first, const pc98::ScriptStep* end) {
+    std::vector<uint8_t> held;
+    const pc98::ScriptStep* s = first;
+    for (; s != end && s->kind == K::Hold; ++s) held.push_back(s->mods);
+    if (end - first == 1) return;
+    fuzz::require(s != end && s->kind == K::Key && s->mods == 0 && !held.empty(),
+                  "a line of several steps is a key with its shift keys held around it");
+    for (++s; s != end; ++s, held.pop_back())
+        fuzz::require(s->kind == K::Release && !held.empty() && s->mods == held.back(),
+                      "a key's shift keys are released in the reverse order of their holds");
+    fuzz::require(held.empty(), "a key's shift keys are all released");
+}
+
 void require_steps_in_range(const pc98::ScriptParse& parse, int lines) {
-    using K = pc98::ScriptStep::Kind;
-    int last = 0;
-    for (const pc98::ScriptStep& s : parse.steps) {
-        fuzz::require(s.line > last && s.line <= lines, "steps come one a line, in the script's order");
-        last = s.line;
+    const auto& steps = parse.steps;
+    for (size_t i = 0, j = 0; i < steps.size(); i = j) {
+        while (j < steps.size() && steps[j].line == steps[i].line) ++j;
+        fuzz::require(steps[i].line >= 1 && steps[i].line <= lines && (i == 0 || steps[i].line > steps[i - 1].line),
+                      "steps come in the script's line order");
+        require_line_steps(&steps[i], steps.data() + j);
+    }
+    for (const pc98::ScriptStep& s : steps) {
+        fuzz::require(s.kind != K::Key || s.mods == 0, "a key step carries no shift keys of its own");
         if (s.kind == K::ButtonDown || s.kind == K::ButtonUp || s.kind == K::Click)
             fuzz::require(s.button == 0 || s.button == 1, "a button is left or right");
         if (s.kind == K::Snap)
