@@ -152,7 +152,7 @@ int16_t cus_pick_colour(int16_t* colour, int16_t kind) {
     int16_t result = 0;
     do {
         ms_show(1);
-        const uint16_t code = ev_read(&st.event);
+        const uint16_t code = ev_read_key(&st.event);
         result = code == kEventMouse ? cus_colour_on_mouse() : cus_colour_on_key();
         st.event.code = uint16_t(result);
     } while (result != kAccepted && result != kCancelled);

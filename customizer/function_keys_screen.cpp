@@ -124,7 +124,7 @@ int16_t cus_edit_function_keys(FunctionKeyTable* block) {
     do {
         ms_show(1);
         cus_fkey_paint_cell(kAttrOn);
-        const uint16_t code = ev_read(&cus_fkey_event);
+        const uint16_t code = ev_read_key(&cus_fkey_event);
         result = code == kEventMouse ? cus_fkey_on_mouse() : cus_fkey_on_key();
         cus_fkey_event.code = uint16_t(result);
     } while (result != kAccept && result != kCancel);

@@ -60,7 +60,7 @@ constexpr uint16_t kRun = 13;
 uint16_t read_menu_event() {
     cus_paint_menu_item(kCusAttrBar);
     ms_show(1);
-    ev_read(&cus_menu_event);
+    ev_read_key(&cus_menu_event);
     int16_t result = cus_menu_event.code == kEventMouse ? cus_menu_on_mouse() : cus_menu_on_key();
     cus_menu_event.code = uint16_t(result);
     return cus_menu_event.code;

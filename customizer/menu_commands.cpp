@@ -63,12 +63,6 @@ void run_attribute_screen(int16_t (*screen)()) {
     if (screen() == kAccepted) cfg_settings.modified = 1;
 }
 
-// Trailing blanks are not part of a typed name; a trail byte is never a blank.
-void trim_trailing_blanks(char* s) {
-    size_t n = std::strlen(s);
-    while (n > 0 && s[n - 1] == ' ') s[--n] = '\0';
-}
-
 }  // namespace
 
 void cus_menu_startup_env() { run_text_screen(startup_env_screen); }
@@ -111,7 +105,6 @@ int16_t cus_ask_settings_file() {
     if (fld_edit(1, int16_t(y + 1), path, int16_t(columns - 2), kCusAttrItem, kCusAttrItem, -1, -1,
                  int16_t(sizeof(cfg_settings.path))) != kAccepted)
         return 1;
-    trim_trailing_blanks(path);
 
     int16_t kind = path_kind(path);
     if (kind == kPathBlank || kind == kPathDir) {

@@ -259,7 +259,7 @@ int16_t cus_edit_palette(int16_t top, uint16_t* palette) {
     int16_t result = 0;
     do {
         ms_show(1);
-        const uint16_t code = ev_read(&st.event);
+        const uint16_t code = ev_read_key(&st.event);
         result = code == kEventMouse ? cus_palette_on_mouse() : cus_palette_on_key();
         st.event.code = uint16_t(result);
     } while (result != kAccepted && result != kCancelled);

@@ -292,7 +292,7 @@ int16_t cus_tattr_dialog(int16_t x, int16_t y, int16_t* fields,
     int16_t result = 0;
     do {
         ms_show(1);
-        const uint16_t code = ev_read(&st.event);
+        const uint16_t code = ev_read_key(&st.event);
         result = code == kEventMouse ? cus_tattr_on_mouse() : cus_tattr_on_key();
         st.event.code = uint16_t(result);
     } while (result != kAccepted && result != kCancelled);

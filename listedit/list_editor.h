@@ -62,8 +62,6 @@ int16_t lst_kind_as_named(const char* path);
 // The list in the table is now the file of that kind: the picker follows the kind and
 // nothing is left unsaved.
 void lst_list_taken(int16_t kind);
-// Removes the blanks at the end of a title or program name: they carry nothing.
-void lst_trim_blanks(char* text);
 void lst_put_padded_at(int16_t column, int16_t row, const char* text, int16_t width);
 void lst_set_extension_unbounded(char* path, const char* extension);
 void lst_path_tail_after_dot(const char* path, char* out);

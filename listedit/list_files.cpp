@@ -29,7 +29,7 @@ const char kPromptTitle[] = "<%s\x83t\x83@\x83" "C\x83\x8B\x96\xBC>";
 void end_field(char* buf) {
     for (size_t n = std::strlen(buf); n > 0; n = std::strlen(buf)) {
         if (sj_byte_class(buf, int16_t(n - 1)) == 1) buf[n - 1] = '\0';
-        else if (buf[n - 1] == ' ') lst_trim_blanks(buf);
+        else if (buf[n - 1] == ' ') fld_trim_blanks(buf);
         else return;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/text_screen.h"
+#include "toolkit/message_box.h"
 #include "toolkit/tool_startup.h"
 
 namespace {
@@ -27,11 +28,16 @@ void reset_state() {
     lst_segment().table.count = kListEntries;
 }
 
-// The one command-line argument: a name to read at once as named, or the Load prompt.
+// The one command-line argument: a name to read at once as named, or the Load prompt. A
+// name longer than the editor holds is refused as no file, so that a cut name never reads
+// another file.
 void take_argument(const char* arg) {
+    if (std::strlen(arg) > size_t(kLstNameMax)) {
+        msg_show(kMsgNoFile);
+        return;
+    }
     ListSegment& seg = lst_segment();
-    std::strncpy(seg.file_name, arg, kLstNameMax);
-    seg.file_name[kLstNameMax] = '\0';
+    txt_copy(seg.file_name, arg);
     if (path_kind(seg.file_name) != 0) {
         lst_file_load(2);
         return;
@@ -67,7 +73,7 @@ void open_menu() {
 void main_loop() {
     while (lst_event.code != 27) {
         ms_show(1);
-        uint16_t code = ev_read(&lst_event);
+        uint16_t code = ev_read_key(&lst_event);
         lst_event.code = code == kEventMouse ? lst_on_mouse() : lst_on_key();
         if (lst_event.code == 27) open_menu();
     }

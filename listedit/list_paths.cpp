@@ -4,16 +4,9 @@
 #include "listedit/list_editor.h"
 #include "platform/directory.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 
 namespace {
-
-// The start of the name part: after the last backslash or colon.
-char* name_part(char* path) {
-    char* name = path;
-    for (char* p = path; *p; ++p)
-        if (*p == '\\' || *p == ':') name = p + 1;
-    return name;
-}
 
 bool same_nocase(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
@@ -24,23 +17,18 @@ bool same_nocase(const char* a, const char* b) {
 }  // namespace
 
 void lst_set_extension_unbounded(char* path, const char* extension) {
-    char* p = name_part(path);
+    char* p = path + path_name_start(path);
     while (*p && *p != '.' && *p != ' ') ++p;
     *p++ = '.';
     std::strcpy(p, extension);
 }
 
 void lst_path_tail_after_dot(const char* path, char* out) {
-    size_t n = std::strlen(path);
-    size_t start = 0;
-    for (size_t i = n; i > 0; --i) {
-        char c = path[i - 1];
-        if (c == '\\' || c == ':' || c == '.') {
-            start = i;
-            break;
-        }
-    }
-    std::strcpy(out, path + start);
+    // After the last dot of the name part; the whole name part when it has none.
+    const char* tail = path + path_name_start(path);
+    for (const char* p = tail; *p; ++p)
+        if (*p == '.') tail = p + 1;
+    std::strcpy(out, tail);
 }
 
 int16_t lst_kind_of_file() {

@@ -148,7 +148,7 @@ int16_t lst_picker_run(int16_t* slot, ListPickerRecord* record, int16_t mode) {
     while (ps.event.code != 13 && ps.event.code != 27) {
         paint(0xC5);
         ms_show(1);
-        uint16_t code = ev_read(&ps.event);
+        uint16_t code = ev_read_key(&ps.event);
         ps.event.code = code == kEventMouse ? on_mouse() : on_key();
     }
     if (ps.event.code == 13) *slot = ps.selection;

@@ -95,8 +95,8 @@ void store_if_edited(char* text, char* edited, int16_t end, int16_t capacity, in
     if (end == 27) return;
     char given[kListProgramBytes];
     fld_fit_text(given, text, capacity, max_bytes, max_cells);
-    lst_trim_blanks(given);
-    lst_trim_blanks(edited);
+    fld_trim_blanks(given);
+    fld_trim_blanks(edited);
     if (std::strcmp(given, edited) == 0) return;
     std::memcpy(text, edited, size_t(capacity));
     lst_modified = 1;

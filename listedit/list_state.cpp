@@ -1,6 +1,4 @@
 // The editor's data segment, its state and the list kinds.
-#include <cstring>
-
 #include "listedit/list_editor.h"
 #include "patterns/editor_shell.h"
 #include "pc98/cpu.h"
@@ -51,9 +49,4 @@ void lst_init_count_field() {
 void lst_list_taken(int16_t kind) {
     lst_picker_kind = kind;
     lst_modified = 0;
-}
-
-void lst_trim_blanks(char* text) {
-    size_t n = std::strlen(text);
-    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
 }

@@ -47,11 +47,15 @@ char* slot_of(const EditorShell* editor) { return tile_store()->paths.names[edit
 
 // The text screen, graphics and mouse; 1 after a failure has been reported.
 // One argument: a plain name is read at once in the raw form, anything else opens the
-// raw File Load prompt showing it. The slot keeps at most kPathMax bytes of it.
+// raw File Load prompt showing it. A name longer than the slot holds is refused as no
+// file, so that a cut name never reads another file.
 void open_argument(const EditorShell* editor, const char* argument) {
+    if (std::strlen(argument) > size_t(kPathMax)) {
+        msg_show(kMsgNoFile);
+        return;
+    }
     char* path = slot_of(editor);
-    std::strncpy(path, argument, kPathMax);
-    path[kPathMax] = '\0';
+    txt_copy(path, argument);
     path_set_extension(path, editor->extension, kPathMax);
     if (path_kind(path) == kPathPlain)
         editor->read[kFormRaw](path);
@@ -89,7 +93,7 @@ void menu_pass(const EditorShell* editor) {
 void main_loop(const EditorShell* editor) {
     while (tile_event.code != 27) {
         ms_show(1);
-        ev_read(&tile_event);
+        ev_read_key(&tile_event);
         tile_event.code = tile_event.code == kEventMouse ? editor->on_mouse() : editor->on_key();
         if (tile_event.code == 27) menu_pass(editor);
     }

@@ -187,7 +187,7 @@ uint16_t hexf_edit(int16_t x, int16_t y, uint8_t* bytes, int16_t n, int16_t attr
     while (!ended && !last_pass) {
         tv_locate(int16_t(f.x + f.cursor), f.y);
         tv_show_cursor(1);
-        ev_read(&f.event);
+        ev_read_key(&f.event);
         last_pass = ev_prompt_filter(&f.event, f.ok_x, f.ok_y) == 0;
         hexf_paint_field();
         ended = hexf_act(f.event.code);

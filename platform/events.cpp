@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/sjis.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ uint16_t ev_read(EventRecord* event) {
             event->code = kEventShift;
             break;
         }
+    }
+    return event->code;
+}
+
+uint16_t ev_read_key(EventRecord* event) {
+    ev_read(event);
+    // A lead byte whose next byte is no trail byte stands alone and is dropped; that
+    // next byte is a key of its own (or the lead byte of the next character).
+    while (event->code <= 0xFF && sj_is_lead(uint8_t(event->code))) {
+        const uint8_t next = uint8_t(kb_get_byte());
+        if (sj_is_trail(next)) {
+            ev_read(event);
+            continue;
+        }
+        event->code = next;
     }
     return event->code;
 }

@@ -25,6 +25,10 @@ extern int16_t ev_last_shifts[3];
 
 // Waits for the next event and returns its code (also in event->code).
 uint16_t ev_read(EventRecord* event);
+// ev_read for screens that take single keys: a Shift-JIS character (its lead byte and
+// trail byte) is no key of theirs and is read whole and passed over, so that its trail
+// byte never acts as a letter.
+uint16_t ev_read_key(EventRecord* event);
 // 0 when a click became RETURN (left) or ESC (right) in the record, 1 when the caller is
 // to handle the event as it is. ok_col < 0: the prompt has no OK cells.
 int16_t ev_prompt_filter(EventRecord* event, int16_t ok_col, int16_t ok_row);

@@ -106,6 +106,8 @@ void path_replace_name_max(char* path, const char* name, int16_t max) {
     if (long(dir_len + name_len) < long(max)) std::memcpy(path + dir_len, name, name_len + 1);
 }
 
+int16_t path_name_start(const char* path) { return int16_t(name_start(path)); }
+
 void path_name(const char* path, char* dst) {
     std::strcpy(dst, path + name_start(path));
 }

@@ -16,6 +16,8 @@ void path_replace_name(char* path, const char* name);
 void path_replace_name_max(char* path, const char* name, int16_t max);
 // Cuts path after its last separator (which stays); no separator leaves it empty.
 void path_dir(char* path);
+// Where the name part starts: the index after the last separator, 0 when there is none.
+int16_t path_name_start(const char* path);
 // Copies the name part with its NUL into dst.
 void path_name(const char* path, char* dst);
 

@@ -13,6 +13,10 @@ int16_t sj_is_lead(uint8_t byte) {
     return (byte >= 0x80 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFE);
 }
 
+int16_t sj_is_trail(uint8_t byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
 int16_t sj_is_narrow(uint16_t code) {
     return (code >= 0x8540 && code <= 0x869E) || (code >= 0xFD00 && code <= 0xFEFF);
 }

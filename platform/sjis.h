@@ -58,6 +58,8 @@ enum : int16_t {
 };
 
 int16_t sj_is_lead(uint8_t byte);
+// 1 for a byte that can follow a lead byte as the second byte of a character.
+int16_t sj_is_trail(uint8_t byte);
 int16_t sj_is_narrow(uint16_t code);
 uint16_t sj_make_code(int16_t lead, int16_t trail);
 // A lead byte directly followed by the NUL counts as a single-byte character.

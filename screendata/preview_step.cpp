@@ -18,7 +18,7 @@ void sd_step_wait(int16_t* step) {
     if (*step != kSdStepMode) return;
     EventRecord event{};
     do {
-        ev_read(&event);
+        ev_read_key(&event);
     } while (!is_answer(event));
     if (event.code == kEscape || event.right != 0) *step = 0;
 }

@@ -6,7 +6,6 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/numbers.h"
-#include "platform/sjis.h"
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
 
@@ -39,12 +38,6 @@ void disarm_done() {
 
 int16_t hot_key(uint16_t code) {
     uint8_t low = uint8_t(code & 0xFF);
-    // A double-byte character is taken whole, so its trail byte never fires a hot key.
-    // Shift changes (FFFEh) are no key bytes.
-    if (code <= 0xFF && sj_is_lead(low)) {
-        kb_get_byte();
-        return int16_t(code);
-    }
     for (int16_t i = 0; i < desc().item_count; ++i) {
         if (txt_equal_nocase(char(low), desc().hot_keys[i])) {
             move_bar_to(i);
@@ -78,7 +71,7 @@ int16_t dialog_run(const DialogDescriptor* descriptor) {
     int16_t result;
     do {
         ms_show(1);
-        uint16_t code = ev_read(&dialog_state.event);
+        uint16_t code = ev_read_key(&dialog_state.event);
         result = code == kEventMouse ? dialog_mouse() : dialog_key();
         dialog_state.event.code = uint16_t(result);
     } while (result != kAccept && result != kCancel);

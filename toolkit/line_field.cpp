@@ -30,8 +30,6 @@ PC98_RUN_STATE(taken_);
 
 uint8_t kind(int16_t i) { return fld_cells[i].kind; }
 
-bool is_trail(int16_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
 void redraw_window() { tv_put_cells_at(S.x, S.y, &fld_cells[S.scroll], 1, S.width); }
 
 void redraw_from_cursor() {
@@ -139,6 +137,13 @@ int16_t fld_fit_text(char* out, const char* text, int16_t capacity, int16_t max_
     std::memcpy(out, text, size_t(std::max<int16_t>(i, 0)));
     out[std::max<int16_t>(i, 0)] = 0;
     return i;
+}
+
+void fld_trim_blanks(char* text) {
+    // A blank is never the trail byte of a double-byte character.
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') --n;
+    text[n] = 0;
 }
 
 void fld_set_cell(int16_t i, int16_t c0, int16_t c1, int16_t kind) {
@@ -301,7 +306,7 @@ int16_t fld_type_char() {
     const uint8_t c = uint8_t(S.event.code & 0xFF);
     if (sj_is_lead(c)) {
         const int16_t t = int16_t(kb_get_byte() & 0xFF);
-        if (!is_trail(t)) return t;  // the lead byte is dropped
+        if (!sj_is_trail(uint8_t(t))) return t;  // the lead byte is dropped
         if (!sj_is_narrow(sj_make_code(c, t))) {
             type_double_width(c, uint8_t(t));
             return 0;
@@ -354,8 +359,12 @@ int16_t fld_edit(int16_t x, int16_t y, char* text, int16_t width, int16_t attr_e
 
     ms_show(0);
     if (S.event.code == kReturn && S.event.shift == 1) S.event.code = kArmedReturn;
-    if (S.event.code == kEsc) fld_load(taken_);
-    write_back(text);
+    if (S.event.code == kEsc) {
+        fld_load(taken_);  // the window shows the text the caller keeps
+    } else {
+        write_back(text);
+        fld_trim_blanks(text);
+    }
     tv_set_attr(attr_armed);
     redraw_window();
     tv_cursor_shape(0);

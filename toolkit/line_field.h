@@ -38,11 +38,16 @@ extern TextCell fld_cells[kFieldCells + 1];
 // Edits `text` (a buffer of `capacity` bytes, NUL included) at (x, y) in a window of
 // `width` columns. A caller text longer than the field or the buffer holds, or without a
 // NUL inside the buffer, is cut to the whole characters that fit; the text written back
-// never exceeds 256 bytes or capacity - 1 and never ends in half a double-byte character.
+// never exceeds 256 bytes or capacity - 1, never ends in half a double-byte character and
+// never ends in blanks (the field takes names and paths). ESC leaves the text as it was.
 // attr_armed is the window's attribute while armed (painted only with OK cells) and after
 // the edit.
 int16_t fld_edit(int16_t x, int16_t y, char* text, int16_t width, int16_t attr_edit,
                  int16_t attr_armed, int16_t ok_x, int16_t ok_y, int16_t capacity);
+
+// Drops the blanks at the end of a text taken as a name or a title (a cleared field
+// hands back its empty cells as blanks); an all-blank text becomes empty.
+void fld_trim_blanks(char* text);
 
 // Copies into out (max_bytes + 1 bytes at least) the whole characters of the text in
 // a buffer of `capacity` bytes that fit in max_bytes bytes and max_cells cells; a lead

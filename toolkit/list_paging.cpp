@@ -77,7 +77,7 @@ int16_t lpg_run(EventRecord* event, void (*show)(), int16_t (*mouse)(), int16_t 
     do {
         show();
         ms_show(1);
-        uint16_t code = ev_read(event);
+        uint16_t code = ev_read_key(event);
         result = code == kEventMouse ? mouse() : key();
         event->code = uint16_t(result);
     } while (result != kListAccept && result != kListCancel);

@@ -38,9 +38,8 @@ void draw_box(int16_t n, const char* text, const char* title) {
 }
 
 // The key or click of one event as an answer: a button gives the accept key (left) or
-// the reject key (right, which wins); a key its upper-cased byte. A double-byte
-// character is read whole and answers nothing, so its trail byte is never taken for a
-// letter. 0: no answer.
+// the reject key (right, which wins); a key its upper-cased byte (a double-byte character
+// never comes here: the key reader passes over it whole). 0: no answer.
 int16_t answer_of(const EventRecord& e, const int16_t keys[2]) {
     if (e.code == kEventMouse) {
         if (e.right == -1) return keys[1];
@@ -48,12 +47,7 @@ int16_t answer_of(const EventRecord& e, const int16_t keys[2]) {
         return 0;
     }
     if (e.code == kEventShift) return 0;
-    const uint8_t byte = uint8_t(e.code);
-    if (sj_is_lead(byte)) {
-        kb_get_byte();
-        return 0;
-    }
-    return uint8_t(txt_to_upper(char(byte)));
+    return uint8_t(txt_to_upper(char(uint8_t(e.code))));
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ int16_t msg_show(int16_t n) {
     const int16_t* keys = msg_kind_keys[msg_kinds[n]];
     for (;;) {
         ms_show(1);
-        ev_read(&msg_event);
+        ev_read_key(&msg_event);
         const int16_t answer = answer_of(msg_event, keys);
         if (answer == keys[0] || answer == keys[1]) return answer;
     }

@@ -101,7 +101,7 @@ bool handle_event() {
     NumericField* f = st.field;
     tv_locate(int16_t(f->x + last_column()), f->y);
     tv_show_cursor(1);
-    ev_read(&st.event);
+    ev_read_key(&st.event);
     int16_t go_on = ev_prompt_filter(&st.event, f->ok_x, f->ok_y);
     if (f->ok_x >= 0) nfld_paint();
     uint16_t code = st.event.code;

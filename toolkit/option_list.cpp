@@ -79,7 +79,7 @@ int16_t run_list() {
     do {
         opt_paint_bar(kAttrBar);
         ms_show(1);
-        uint16_t code = ev_read(&opt_state.event);
+        uint16_t code = ev_read_key(&opt_state.event);
         result = code == kEventMouse ? opt_mouse() : opt_key();
         opt_state.event.code = uint16_t(result);
     } while (result != kAccept && result != kCancel);
@@ -142,12 +142,6 @@ int16_t opt_key() {
         default: break;
     }
     uint8_t low = uint8_t(code & 0xFF);
-    // A double-byte character is taken whole, so its trail byte never fires a hot key.
-    // Shift changes (FFFEh) are no key bytes.
-    if (code <= 0xFF && sj_is_lead(low)) {
-        kb_get_byte();
-        return int16_t(code);
-    }
     const OptionListDescriptor* d = opt_state.descriptor;
     for (int16_t i = 0; i <= opt_state.last; ++i) {
         if (txt_equal_nocase(char(low), d->hot_keys[i])) {

@@ -227,7 +227,7 @@ int16_t patp_run(int16_t* current, PatternPickerDescriptor* descriptor, int16_t 
     int16_t result;
     do {
         ms_show(1);
-        ev_read(&picker_event);
+        ev_read_key(&picker_event);
         result = picker_event.code == kEventMouse ? patp_mouse() : patp_key();
     } while (result != 13 && result != 27);
     if (result == 13) *current = current_cell;

@@ -252,9 +252,10 @@ int16_t tfld_edit(int16_t x, int16_t y, char* text, int16_t n, int16_t cursor, i
 
     ms_show(0);
     if (S.event.code == kReturn && S.event.shift == 1) S.event.code = kArmedReturn;
+    // ESC: the field shows the caller's text again and leaves the buffer as it was.
     if (S.event.code == kEsc) tfld_load(taken_, start_cursor_);
     S.cursor = 0;
-    write_back(text);
+    if (S.event.code != kEsc) write_back(text);
     tv_set_attr(attr_armed);
     redraw_field();
     tv_cursor_shape(0);

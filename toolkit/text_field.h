@@ -34,7 +34,8 @@ extern TextCell tfld_cells[kTextFieldCells];
 // Edits `text` (a buffer of `capacity` bytes, NUL included) in the n columns at (x, y),
 // the cursor starting at column `cursor`. A caller text of more than n cells or bytes than
 // the buffer holds is cut to the whole characters that fit; a character that would make
-// the text too long for the buffer is refused with the bell.
+// the text too long for the buffer is refused with the bell. Typed blanks stay in the text
+// handed back; ESC leaves the buffer as it was.
 int16_t tfld_edit(int16_t x, int16_t y, char* text, int16_t n, int16_t cursor, int16_t attr_edit,
                   int16_t attr_armed, int16_t ok_x, int16_t ok_y, int16_t capacity);
 

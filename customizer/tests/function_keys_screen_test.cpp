@@ -239,6 +239,16 @@ TEST_F(FkeyScreen, EditsReachTheBlockOnlyWhenAccepted) {
     }
 }
 
+// ESC in a label leaves it byte for byte, also one the field would cut (it ends in a lead
+// byte): accepting the screen afterwards stores the label as it was.
+TEST_F(FkeyScreen, EscInALabelLeavesItByteForByte) {
+    block = default_keys();
+    std::memcpy(block.labels80[0], "F1 \x82\0", 5);
+    const FunctionKeyTable want = block;
+    EXPECT_EQ(edit("key RETURN\ntype x\nkey ESC\n" + kAccept), 13);
+    EXPECT_TRUE(block_is(want));
+}
+
 // The list opens on the key's function; a code that names none starts on the first entry.
 TEST_F(FkeyScreen, ListStartsOnTheKeysFunction) {
     struct Case {

@@ -307,6 +307,22 @@ TEST_F(Commands, SaveWritesRowsAndKeepsTheIndexAndTheFlag) {
     EXPECT_TRUE(has(screens.back(), "ファイルがありません"));
 }
 
+// The settings prompt takes a name typed after HOME/CLR without the cleared cells' blanks:
+// a file name is saved as typed, a directory opens the browser in it.
+TEST_F(Commands, SaveTakesAClearedFieldsNameAsTyped) {
+    std::filesystem::create_directory(host("SUB"));
+    write("SUB/IN.CFG", std::string(24444, '\0'));
+    ASSERT_TRUE(run_command(cus_menu_save_settings, "key HOME\ntype NEW\nkey RETURN\n"));
+    EXPECT_STREQ(cfg_settings.path, "NEW.CFG");
+    EXPECT_EQ(read("NEW.CFG").size(), 24444u);
+    screens.clear();
+    ASSERT_TRUE(run_command(cus_menu_save_settings,
+                            "key HOME\ntype SUB\\\nkey RETURN\nsnap s\nkey ESC\nkey ESC\n"));
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(has(screens[0], "IN"));
+    EXPECT_STREQ(cfg_settings.path, "NEW.CFG");
+}
+
 TEST_F(Commands, ABlankNameOpensTheBrowserAndItsCancelKeepsThePath) {
     write("ONE.CFG", std::string(24444, '\0'));
     ASSERT_TRUE(run_command(cus_menu_load_settings, name_typed("   ") + "snap s\nkey ESC\nkey ESC\n"));  // the list, then the browser's path line

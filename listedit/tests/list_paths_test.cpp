@@ -19,6 +19,8 @@ TEST(ListPaths, ExtensionReplacesWhatFollowsTheFirstDotOrBlankOfTheNamePart) {
         {"DIR.D\\LIST", "*", "DIR.D\\LIST.*"},
         {"A:LIST.OLD", "KOP", "A:LIST.KOP"},
         {"", "*", ".*"},
+        {"./NORM", "*", "./NORM.*"},
+        {"../DIR/NORM", "KLG", "../DIR/NORM.KLG"},
     };
     for (const Case& c : cases) {
         char buf[64] = {};
@@ -28,7 +30,7 @@ TEST(ListPaths, ExtensionReplacesWhatFollowsTheFirstDotOrBlankOfTheNamePart) {
     }
 }
 
-TEST(ListPaths, TailAfterTheLastDotColonOrBackslash) {
+TEST(ListPaths, TailAfterTheLastDotOrSeparator) {
     struct Case {
         const char* path;
         const char* want;
@@ -40,6 +42,8 @@ TEST(ListPaths, TailAfterTheLastDotColonOrBackslash) {
         {"DIR.X\\NAME", "NAME"},
         {"A:NAME", "NAME"},
         {"LIST.", ""},
+        {"./NORM", "NORM"},
+        {"../DIR.X/NAME", "NAME"},
     };
     for (const Case& c : cases) {
         char out[64] = "junk";

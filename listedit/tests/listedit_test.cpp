@@ -281,6 +281,44 @@ TEST_F(Picker, InsLoadsAnotherFileIntoTheEditedList) {
     EXPECT_TRUE(has(snap("main")[18], "OTHER.KLG"));
 }
 
+// The title, the program name, the Save prompt's name and the INS prompt's name are used
+// and stored without trailing blanks, also after HOME/CLR cleared their field.
+TEST_F(Picker, FieldsAndPromptsTakeTheirTextWithoutTrailingBlanks) {
+    write("OTHER.KLG", "Z\r\nPZ\r\n");
+    const std::string keys =
+        "key RETURN\nkey HOME\ntype T2  \nkey RETURN\n"
+        "key DOWN\nkey RETURN\nkey HOME\ntype P2\nkey RETURN\n"
+        "key ESC\ntype P\ntype 1\n"
+        "key ESC\ntype S\nkey HOME\ntype NEW.KLG\nkey RETURN\n"
+        "key ESC\ntype G\nkey INS\nkey HOME\ntype OTHER.KLG\nkey RETURN\nkey ESC\n";
+    EXPECT_EQ(run({"LIST.KLG"}, script(keys)), 0);
+    EXPECT_EQ(read("NEW.KLG"), "A\r\nP1\r\nT2\r\nP2\r\nC\r\nP3\r\n");
+    EXPECT_STREQ(segment().file_name, "OTHER.KLG");  // the INS prompt's file, read
+    EXPECT_EQ(segment().table.count, 1);
+}
+
+// "/" separates directories in a name on the command line as "\" does.
+TEST_F(ListEdit, SlashesInTheArgumentSeparateDirectories) {
+    write("NORM.KLG", "N\r\nNP\r\n");
+    std::filesystem::create_directory(host("DIR"));
+    write("DIR/NORM.KOP", "D\r\nDP\r\n");
+    struct Case {
+        const char* argument;
+        const char* file_name;
+        const char* title;
+    } cases[] = {
+        {"./NORM", "./NORM.KLG", "N"},
+        {"../DIR/NORM", "../DIR/NORM.KOP", "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        fresh_machine();
+        EXPECT_EQ(run({c.argument}, script("")), 0);
+        EXPECT_STREQ(segment().file_name, c.file_name);
+        EXPECT_STREQ(segment().table.titles[0], c.title);
+    }
+}
+
 // Each change to the list or the current entry is asked about by the next Load; a Load or
 // a Save leaves nothing unsaved.
 TEST_F(ListEdit, LoadAsksBeforeDroppingUnsavedChanges) {

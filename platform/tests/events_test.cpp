@@ -97,6 +97,31 @@ TEST_F(EventTest, AWaitingKeyComesBeforeAShiftChangeAndEachChangeIsReportedOnce)
     }
 }
 
+// A Shift-JIS character is no single key: both its bytes are read and the key after it
+// comes; a lead byte before a byte that cannot follow it is dropped alone.
+TEST_F(EventTest, ReadKeyPassesOverWholeShiftJisCharacters) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        uint16_t key;
+    };
+    const Case cases[] = {
+        {"81h 48h", "\x81\x48x", 'x'},
+        {"81h 4Ch", "\x81\x4Cx", 'x'},
+        {"81h 41h", "\x81\x41x", 'x'},
+        {"83h 41h", "\x83\x41x", 'x'},
+        {"two characters in a row", "\x81\x48\x83\x41\r", '\r'},
+        {"a lead byte before ESC", "\x81\x1B", 0x1B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EventRecord e{};
+        m.keyboard().type(c.typed);
+        EXPECT_EQ(ev_read_key(&e), c.key);
+        EXPECT_EQ(e.code, c.key);
+    }
+}
+
 TEST_F(EventTest, AOnePixelMoveIsAMouseEventWithFreshMouseWords) {
     EventRecord e{};
     then([&] {

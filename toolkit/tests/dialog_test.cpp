@@ -90,6 +90,21 @@ TEST_F(DialogTest, KeysAndClicksEditAcceptOrCancel) {
     }
 }
 
+// Hot keys H, L and A are the trail bytes of ？ (81h 48h), ´ (81h 4Ch), 、 (81h 41h) and
+// ア (83h 41h): each character is read whole and edits no item.
+TEST_F(DialogTest, ShiftJisCharactersFireNoHotKey) {
+    const DialogDescriptor letters = {draw_screen, edit_item, "HLA", kBarRight, kRows, 3};
+    for (const char* typed : {"？", "´", "、", "ア"}) {
+        SCOPED_TRACE(typed);
+        g_edits.clear();
+        EXPECT_EQ(run(std::string("type ") + typed + "\nkey h\nkey ESC",
+                      [&] { return dialog_run(&letters); }),
+                  27);
+        EXPECT_EQ(g_edits, std::vector<int>{0}) << "only the H typed after it";
+        EXPECT_FALSE(m.console().has_input());
+    }
+}
+
 TEST_F(DialogTest, BarEndsAtItsColumnAndTheDoneButtonTakesItsPlace) {
     EXPECT_EQ(run_dialog("key DOWN\nkey ESC"), 27);
     EXPECT_EQ(attr_span(5, 0xC5), std::make_pair(3, int(kBarRight)));

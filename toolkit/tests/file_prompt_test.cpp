@@ -171,6 +171,38 @@ TEST_F(BrowserMachine, EnteringADirectoryAndItsParent) {
     EXPECT_STREQ(path, "*.TXT");
 }
 
+// Names typed after HOME/CLR come without the cleared cells' blanks: the prompt lists a
+// typed directory instead of taking it for a file, and the browser keeps a typed pattern
+// when a subdirectory is entered.
+TEST_F(BrowserMachine, NamesTypedIntoAClearedFieldAreTakenAsTyped) {
+    struct Case {
+        const char* what;
+        bool prompt;
+        const char* script;
+        const char* listed;  // the working path at the snap
+        const char* path;    // the caller's path after the cancel
+    };
+    const Case cases[] = {
+        {"the prompt lists SUB\\", true, "key HOME\ntype SUB\\\nkey RETURN\nsnap s\nkey ESC\nkey ESC\n",
+         "A:\\SUB\\*.TXT", "SUB\\*.TXT"},
+        {"the browser keeps *.DAT in SUB\\", false,
+         "key HOME\ntype *.DAT\nkey RETURN\nkey RIGHT\nkey RETURN\nsnap s\nkey ESC\n",
+         "A:\\SUB\\*.DAT", "NEW.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char path[257] = "NEW.TXT";
+        std::string listed;
+        on_snap = [&](const std::string&) { listed = working_path(); };
+        const int result = run(c.script, [&] {
+            return c.prompt ? fsel_prompt(path, "TXT", "T") : fsel_browse(path, "T");
+        });
+        EXPECT_EQ(result, c.prompt ? 1 : 27);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_STREQ(path, c.path);
+    }
+}
+
 TEST_F(BrowserMachine, DownListsTheExpandedPath) {
     char path[257] = "NEW.TXT";  // a name that may be created: straight to the field
     std::string field, items, free;

@@ -80,8 +80,9 @@ TEST_F(LineFieldTest, EditingKeysAtStartMiddleAndEnd) {
          "xCD"},
         {"CTRL+U at the end", "ABCD", "key ctrl+u\nkey RETURN", ""},
         {"CTRL+U at the start", "AB", "key LEFT\nkey LEFT\nkey ctrl+u\nkey RETURN", "AB"},
-        {"HOME/CLR clears: two letters and 254 spaces", "ABCD", "bytes 0A\ntype xy\nkey RETURN",
-         "xy" + std::string(254, ' ')},
+        {"HOME/CLR clears: the two letters come back without the blank cells", "ABCD",
+         "bytes 0A\ntype xy\nkey RETURN", "xy"},
+        {"HOME/CLR alone: an empty text", "ABCD", "bytes 0A\nkey RETURN", ""},
         {"the space and stray control codes do nothing", "AB",
          "key SPACE\nbytes 0E\nbytes 1F\nkey RETURN", "AB"},
         {"a double-width character is typed whole", "A", "type \xE3\x81\x82\nkey RETURN", "A" + A_},
@@ -242,13 +243,12 @@ TEST_F(LineFieldTest, KeepsToTheCallersBuffer) {
         {"a lead byte at the end of a text is half a character", "AB\x82", "key RETURN", 257, "AB"},
         {"typing past the buffer", "", "type ABCDE\nkey RETURN", 4, "ABC"},
         {"a double-width character typed past the buffer goes whole", "AAAA",
-         "type \xE3\x81\x82\nkey RETURN", 6, "AAAA "},
+         "type \xE3\x81\x82\nkey RETURN", 6, "AAAA"},
         {"a text longer than 256 bytes", std::string(270, 'B'), "key RETURN", 300,
          std::string(256, 'B')},
         {"narrow characters in a cleared field: 256 bytes at most", "AB",
          "bytes 0A\nbytes 85 40\nbytes 85 40\nbytes 85 40\nkey RETURN", 257,
-         N_ + N_ + N_ + std::string(250, ' ')},
-        {"ESC with a cut text", "ABCDEFGHIJ", "type x\nkey ESC", 8, "ABCDEFG"},
+         N_ + N_ + N_},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,10 +258,9 @@ TEST_F(LineFieldTest, KeepsToTheCallersBuffer) {
     }
     // The byte cap cuts before a character that would not fit whole.
     edit("AB", "bytes 0A\nbytes 85 40\ntype \xE3\x81\x82\nkey RETURN", 20, 257);
-    // Narrow (2) + double width (2) + 252 of the blank cells: 256 bytes.
-    EXPECT_EQ(text(), N_ + A_ + std::string(252, ' '));
+    EXPECT_EQ(text(), N_ + A_);
     edit("AB", "bytes 0A\nbytes 85 40\nkey RETURN", 20, 258);
-    EXPECT_EQ(text().size(), 256u);
+    EXPECT_EQ(text(), N_);
 }
 
 TEST_F(LineFieldTest, OkCellsArmTheField) {

@@ -94,4 +94,17 @@ TEST_F(LineProgram, DataSetThenLoadAsksAndTheRawSaveGetsItsExtension) {
     EXPECT_EQ(pattern("OUT.KLP", 1), 0x101);
 }
 
+// Both saves take the name typed into the field cleared with HOME/CLR as typed, without
+// the blanks of its empty cells.
+TEST_F(LineProgram, BothSavesTakeAClearedFieldsNameAsTyped) {
+    write_patterns("LINES.KLP");
+    const char* script =
+        "key ESC\ntype S\nkey HOME\ntype OUT\nkey RETURN\n"
+        "key ESC\ntype W\nkey HOME\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"LINES"}, script), 0);
+    EXPECT_EQ(pattern("OUT.KLP", 99), 0x163);
+    EXPECT_EQ(read("OUT.TXT").size(), 600u);
+}
+
 }  // namespace

@@ -63,4 +63,17 @@ TEST_F(TileProgram, DataSetThenLoadAsksTheDiscardQuestion) {
     EXPECT_EQ(file("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
 }
 
+// A name the one-line field took after HOME/CLR has no trailing blanks: the text Save and
+// Load use it as typed.
+TEST_F(TileProgram, TextSaveAndLoadTakeAClearedFieldsNameAsTyped) {
+    write_tiles("TILES.KTP");
+    const char* script =
+        "key ESC\ntype W\nkey HOME\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype R\nkey HOME\ntype OUT.TXT\nkey RETURN\nsnap load\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"TILES"}, script), 0);
+    EXPECT_EQ(file("OUT.TXT").substr(0, 30), "0008:00,00,00,00,00,00,00,00\r\n");
+    EXPECT_EQ(snap_text("load").find("ファイルがありません"), std::string::npos);
+}
+
 }  // namespace
