@@ -24,10 +24,20 @@ constexpr int16_t kYes = 'Y';
 // "<%sファイル名>"
 const char kPromptTitle[] = "<%s\x83t\x83@\x83" "C\x83\x8B\x96\xBC>";
 
-// One line of at most max bytes into buf (max + 1 bytes), without its line end and its
-// trailing blanks. The rest of a longer line is read and dropped, and a Shift-JIS character
-// that would cross max is left out whole, so the next read starts at the next line. False
-// at the end of the file.
+// A field ends in neither a blank nor the lead byte of a character whose trail byte is
+// gone (cut off by the limit, a NUL or a blank): either would not read back as saved.
+void end_field(char* buf) {
+    for (size_t n = std::strlen(buf); n > 0; n = std::strlen(buf)) {
+        if (sj_byte_class(buf, int16_t(n - 1)) == 1) buf[n - 1] = '\0';
+        else if (buf[n - 1] == ' ') fld_trim_blanks(buf);
+        else return;
+    }
+}
+
+// One line of at most max bytes into buf (max + 1 bytes), without its line end, up to a
+// NUL it holds (the field's end) and without a blank or cut character at its end. The rest
+// of a longer line is read and dropped, so the next read starts at the next line. False at
+// the end of the file.
 bool read_line(char* buf, int max, pc98::crt::FILE* f) {
     int c = pc98::crt::fgetc(f);
     if (c == pc98::crt::kEOF) return false;
@@ -35,8 +45,7 @@ bool read_line(char* buf, int max, pc98::crt::FILE* f) {
     for (; c != pc98::crt::kEOF && c != '\n'; c = pc98::crt::fgetc(f))
         if (n < max) buf[n++] = char(c);
     buf[n] = '\0';
-    if (n > 0 && sj_byte_class(buf, int16_t(n - 1)) == 1) buf[n - 1] = '\0';
-    fld_trim_blanks(buf);
+    end_field(buf);
     return true;
 }
 

@@ -183,14 +183,18 @@ uint16_t DosFileSystem::Impl::resolve(const DosPath& p, HostName& out) const {
     for (size_t i = 0; i < p.parts.size(); ++i) {
         bool last = i + 1 == p.parts.size();
         auto utf8 = sjis_to_utf8(p.parts[i]);
-        if (!utf8) return last ? kDosFileNotFound : kDosPathNotFound;
-        auto found = match_entry(names, out.path, *utf8);
-        if (!found) {  // DOS finds a long name by its stored 8.3 form
+        std::optional<std::string> found;
+        if (utf8) found = match_entry(names, out.path, *utf8);
+        if (!found) {  // DOS finds a long name by its stored 8.3 form, whose cut-off part
+                       // may have had no host form
             auto stored = dos_stored_name(p.parts[i]);
             if (stored && *stored != p.parts[i])
-                if (auto stored_utf8 = sjis_to_utf8(*stored))
+                if (auto stored_utf8 = sjis_to_utf8(*stored)) {
                     found = match_entry(names, out.path, *stored_utf8);
+                    if (!utf8) utf8 = std::move(stored_utf8);
+                }
         }
+        if (!utf8) return last ? kDosFileNotFound : kDosPathNotFound;
         out.path = join_host(out.path, found ? *found : *utf8);
         out.exists = found.has_value();
         out.is_dir = found && host_is_dir(out.path);

@@ -1,5 +1,5 @@
-// Loading and saving the video-memory image files in one transfer each: a load straight
-// into video memory, a save through the suite's safe save.
+// Loading and saving the video-memory image files in one transfer each: a load through a
+// buffer that its plane takes only when full, a save through the suite's safe save.
 #include "image_files.h"
 
 #include <cstring>
@@ -59,8 +59,11 @@ int16_t sd_load_image_file(const char* name, pc98::FarPtr target, uint16_t size)
         report(kSdMsgNotFile);
         return 1;
     }
-    uint8_t* into = pc98::mem().span(target, size);
-    if (crt::fread(into, 1, size, sd_stream) != size) return fail_closed(kSdMsgReadError);
+    // The file is read whole before its plane takes it, so a short file changes nothing.
+    static uint8_t whole[kSdGraphicPlaneSize];
+    if (size > sizeof whole || crt::fread(whole, 1, size, sd_stream) != size)
+        return fail_closed(kSdMsgReadError);
+    std::memcpy(pc98::mem().span(target, size), whole, size);
     crt::fclose(sd_stream);
     sd_stream = nullptr;
     return 0;

@@ -26,8 +26,8 @@ inline constexpr int kSdGraphicPlanes = 4;
 extern const SdImagePlane sd_text_planes[kSdTextPlanes];        // T A000h, A A200h
 extern const SdImagePlane sd_graphic_planes[kSdGraphicPlanes];  // B A800h, R B000h, G B800h, E E000h
 
-// Reads size bytes of the file name into target: 0, or 1 when it cannot be opened
-// (message 3) or ends short (message 4).
+// Reads size bytes (at most a graphics plane's) of the file name into target: 0, or 1
+// when it cannot be opened (message 3) or ends short (message 4), target then unchanged.
 int16_t sd_load_image_file(const char* name, pc98::FarPtr target, uint16_t size);
 // Writes size bytes from source as the file name through the safe save: 0, or 1 when it
 // cannot be created (message 3) or a write, the flush, the close or the replacement fails

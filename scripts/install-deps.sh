@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev xfonts-shinonome
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -122,6 +122,13 @@ TEST_F(SettingsFixture, SavedFileReplacesAnOlderOne) {
     EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
 }
 
+// A name of its own length, not a path slot: nothing past its NUL is read.
+TEST_F(SettingsFixture, WritingToANameOfItsOwnLength) {
+    const std::string name = "OWN.CFG";
+    ASSERT_EQ(cfg_write_file(name.c_str()), kCfgOk);
+    EXPECT_EQ(read_host_bytes(host("OWN.CFG")), image_blocks());
+}
+
 TEST_F(SettingsFixture, ASaveOverAReadOnlyFileFailsWithTheWriteErrorAndKeepsIt) {
     const Bytes old_file(24444, 0x5A);
     write_host(host("KAVRO.CFG"), old_file);

@@ -74,6 +74,11 @@ TEST_F(ListFiles, ListsReadBackAsTheyWereSaved) {
          std::string(151, 't') + crlf + std::string(255, 'p') + crlf + tail},
         {"trailing blanks carry nothing", "A   " + crlf + "P2" + std::string(254, ' ') + crlf,
          "A" + crlf + "P2" + crlf},
+        // Each saved as read would lose more when read again.
+        {"a NUL ends the field", std::string("A\0B", 3) + crlf + std::string("\x93\0xy", 4) + crlf,
+         "A" + crlf + crlf},
+        {"a lead byte before blanks goes with them", "AB\x81  " + crlf + "P" + crlf,
+         "AB" + crlf + "P" + crlf},
         {"no entries", "", ""},
         {"22 entries", entries(22), ""},
         {"more than 22 entries", entries(25), entries(22)},

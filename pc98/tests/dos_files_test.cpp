@@ -382,6 +382,7 @@ TEST_F(DosFilesTest, CreatedAndRenamedNamesAreCutToEightDotThreeOrRefused) {
         {"PLUS+.TXT", "#3"},
         {".TXT", "#3"},
         {"SUB1\\verylongname.c", "SUB1/verylong.c"},
+        {"cutcut12\xFF\xFF.TXT", "cutcut12.TXT"},  // the bytes cut off have no host form
     };
     for (const Case& c : cases) {
         uint16_t h = 0;
@@ -396,6 +397,7 @@ TEST_F(DosFilesTest, CreatedAndRenamedNamesAreCutToEightDotThreeOrRefused) {
     EXPECT_EQ(list("TRAIL", 0), std::vector<std::string>{"TRAIL"});
     EXPECT_EQ(read_all("mysettings.cfg"), "");
     EXPECT_EQ(read_all("TRAIL."), "");
+    EXPECT_EQ(read_all("cutcut12\xFF\xFF.TXT"), "");
 
     struct Rename {
         std::string to, host;

@@ -101,12 +101,15 @@ TEST_F(ImageFilesTest, SavedPlaneIsItsRawBytesAndFailuresAreReported) {
     EXPECT_EQ(sd_stream, nullptr);
 }
 
-// A short read is reported while the file is still open; it is closed after the message.
-TEST_F(ImageFilesTest, ShortReadIsReportedBeforeTheClose) {
+// A short read is reported while the file is still open; it is closed after the message,
+// and the plane keeps what it held.
+TEST_F(ImageFilesTest, ShortReadIsReportedBeforeTheCloseAndLeavesThePlane) {
     put("SHORT.T", plane_bytes('t', 10));
+    pc98::mem().fill(pc98::FarPtr(0xA000, 0), 'x', kSdTextPlaneSize);
     EXPECT_EQ(sd_load_image_file("SHORT.T", pc98::FarPtr(0xA000, 0), kSdTextPlaneSize), 1);
     EXPECT_EQ(g_reported, std::vector<int16_t>{kSdMsgReadError});
     EXPECT_EQ(g_open_when_reported, std::vector<bool>{true});
+    EXPECT_EQ(plane(0xA000, kSdTextPlaneSize), plane_bytes('x', kSdTextPlaneSize));
     EXPECT_EQ(sd_stream, nullptr);
 }
 

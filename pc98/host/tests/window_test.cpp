@@ -239,9 +239,11 @@ TEST_F(WindowTest, AQuietWaitSleepsManyTicksButMotionEndsItAtTheNextTick) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         push_motion(8, 8);
     });
+    // A wait may end before the motion comes (the blink's turn): the next one takes it.
     Clock::time_point start = Clock::now();
     uint64_t before = m.now_ns();
-    window->on_input_wait(WaitKind::Poll);
+    while (g_handler_counts.first == 0 && Clock::now() - start < std::chrono::seconds(1))
+        window->on_input_wait(WaitKind::Poll);
     double waited_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     mover.join();
     EXPECT_GT(g_handler_counts.first, 0);

@@ -1,0 +1,164 @@
+#include "fuzz/rig.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/events.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "testsupport/program_machine.h"
+#include "testsupport/temp_drive.h"
+#include "toolkit/message_box.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Made on first use, removed when the process ends normally.
+const testsupport::TempDir& drive() {
+    static const testsupport::TempDir dir("kavro-fuzz");
+    return dir;
+}
+
+}  // namespace
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "\n*** invariant broken: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+void require_same(const void* before, const void* after, size_t size, const std::string& what) {
+    const auto* a = static_cast<const uint8_t*>(before);
+    const auto* b = static_cast<const uint8_t*>(after);
+    const auto diff = std::mismatch(a, a + size, b);
+    if (diff.first == a + size) return;
+    fail(what + " (first difference at byte " + std::to_string(diff.first - a) + " of " +
+         std::to_string(size) + ")");
+}
+
+const std::string& drive_root() {
+    static const std::string root = drive().root.string();
+    return root;
+}
+
+void reset_drive() {
+    for (const auto& entry : fs::directory_iterator(drive_root())) fs::remove_all(entry.path());
+}
+
+void put_file(const std::string& name, const uint8_t* data, size_t size) {
+    std::ofstream out(fs::path(drive_root()) / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}
+
+void put_texts(std::initializer_list<std::pair<const char*, std::string_view>> files) {
+    for (const auto& [name, text] : files) put_file(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+Bytes get_file(const std::string& name) {
+    std::ifstream in(fs::path(drive_root()) / name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> drive_entries() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(drive_root()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+pc98::MachineConfig drive_config() { return testsupport::drive_config(drive_root()); }
+
+Rig::Rig() {
+    m_ = std::make_unique<pc98::Machine>(drive_config());
+    scope_ = std::make_unique<pc98::MachineScope>(*m_);
+    pc98::VideoHooks hooks;
+    testsupport::attach_test_video(*m_, hooks);
+    tv_init();
+    require(gr_init() == 0 && gr_set_screen(3, 0, 0, 0) == 0 && ms_init() == 0,
+            "the rig's graphics and mouse start");
+    kb_saved_key_table = KeyDefTable{};
+    kb_install_keys(0, nullptr);
+    bz_enabled = 1;
+    help_enabled = 0;
+}
+
+Rig::~Rig() {
+    m_->set_input_source(nullptr);
+    ms_term();
+    gr_set_error_hook(nullptr);
+}
+
+std::optional<int> Rig::run(const std::string& script, const std::function<int()>& fn) {
+    pc98::ScriptParse parse = pc98::parse_script(script);
+    require(parse.ok(), "the target's own script parses: " + parse.error);
+    input_ = std::make_unique<pc98::ScriptInput>(*m_, parse.steps, [](const std::string&) {}, nullptr);
+    m_->set_input_source(input_.get());
+    std::optional<int> result;
+    try {
+        result = fn();
+    } catch (const pc98::ProgramExit&) {
+    }
+    m_->set_input_source(nullptr);
+    return result;
+}
+
+int run_program(pc98::ProgramSpec spec, std::vector<std::string> args,
+                const std::string& script) {
+    pc98::Machine m(drive_config());
+    if (!spec.video) spec.video = testsupport::attach_test_video;
+    const char* dumps = std::getenv("KAVRO_FUZZ_DUMP");
+    return pc98::run_in_machine(m, spec, std::move(args), script, dumps ? dumps : "");
+}
+
+void require_user_end(int status, const std::string& what) {
+    require(status == 0, what + ": the program ended with status " + std::to_string(status) +
+                             " before the user quit");
+}
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+namespace {
+
+void make_seeds_on_request(void (*make)()) {
+    const char* into = std::getenv("KAVRO_FUZZ_SEEDS");
+    if (!into || !*into) return;
+    reset_drive();
+    make();
+    fs::create_directories(into);
+    for (const auto& entry : fs::directory_iterator(drive_root()))
+        fs::copy_file(entry.path(), fs::path(into) / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    std::exit(0);
+}
+
+}  // namespace
+
+}  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::make_seeds_on_request(fuzz::target.make_seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::reset_drive();
+    if (fuzz::target.input_name) fuzz::put_file(fuzz::target.input_name, data, size);
+    fuzz::target.check(data, size);
+    return 0;
+}
