@@ -2,6 +2,7 @@
 #include "source_reader.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "names.h"
 #include "pc98/crt.h"
@@ -62,16 +63,23 @@ bool read_cells(crt::FILE* f, void*) {
     std::memset(planes[kPlaneSecond], 0x20, kSdCells);
     std::memset(planes[kPlaneAttr], 0xE1, kSdCells);
     std::memset(planes[kPlaneKind], 0, kSdCells);
-    OldCellRecord rec;
-    while (file_read_exact(f, &rec, sizeof rec)) {
-        // Positions outside the layer are skipped; the rest of the file still converts.
-        if (rec.column >= kSdColumns || rec.row >= kSdRows) continue;
-        int at = rec.row * kSdColumns + rec.column;
-        planes[kPlaneFirst][at] = rec.first;
-        planes[kPlaneSecond][at] = rec.second;
-        planes[kPlaneAttr][at] = rec.attr;
-        planes[kPlaneKind][at] = rec.kind;
-    }
+    // Whole records a run at a time: a cell file can hold far more records than the layer
+    // has cells, and one call a record would cost more than the conversion.
+    OldCellRecord run[512];
+    size_t got;
+    do {
+        got = crt::fread(run, sizeof run[0], std::size(run), f);
+        for (size_t i = 0; i < got; ++i) {
+            const OldCellRecord& rec = run[i];
+            // Positions outside the layer are skipped; the rest of the file still converts.
+            if (rec.column >= kSdColumns || rec.row >= kSdRows) continue;
+            int at = rec.row * kSdColumns + rec.column;
+            planes[kPlaneFirst][at] = rec.first;
+            planes[kPlaneSecond][at] = rec.second;
+            planes[kPlaneAttr][at] = rec.attr;
+            planes[kPlaneKind][at] = rec.kind;
+        }
+    } while (got == std::size(run));
     return true;
 }
 

@@ -237,6 +237,24 @@ TEST_F(Converter, CellKindsPositionsAndDuplicates) {
     for (size_t i = 0; i < k.cells.size(); ++i) EXPECT_EQ(k.cells[i], expect[i]) << i;
 }
 
+// A cell file of many records is read through to its last whole record, whatever the
+// length of the runs it is read in; a partial record after it is ignored.
+TEST_F(Converter, ALongCellFileIsReadToItsLastWholeRecord) {
+    OldSet s;
+    for (int i = 0; i < 1300; ++i)
+        s.cells += old_cell(uint16_t(i % 80), uint16_t(i / 80 % 25), 'a', 0, 0xE1, '4');
+    s.cells += old_cell(7, 3, 'z', 0, 0x41, '4');
+    s.cells += old_cell(8, 3, 'p', 0, 0x41, '4').substr(0, 5);
+    Kvr k = convert(s);
+    auto cell_at = [&k](int column, int row) {
+        for (const std::string& c : k.cells)
+            if (c[0] == char(column) && c[1] == char(row)) return c;
+        return std::string();
+    };
+    EXPECT_EQ(cell_at(7, 3), hex({7, 3, 'z', 0, 6, 0x41, 0, 0}));
+    EXPECT_EQ(cell_at(8, 3), hex({8, 3, 'a', 0, 6, 0xE1, 0, 0}));
+}
+
 struct ScanCase {
     const char* what;
     uint16_t columns, lines;
