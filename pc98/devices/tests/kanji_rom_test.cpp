@@ -10,16 +10,12 @@
 
 #include "pc98/machine.h"
 #include "pc98/video/fonts.h"
+#include "testsupport/font_set.h"
 
 namespace pc98::video {
 namespace {
 
-const FontSet& fonts() {
-    static std::string error;
-    static std::unique_ptr<FontSet> set = FontSet::load(error);
-    if (!set) ADD_FAILURE() << error;
-    return *set;
-}
+const FontSet& fonts() { return testsupport::shared_fonts(); }
 
 struct KanjiRomTest : ::testing::Test {
     Machine m;

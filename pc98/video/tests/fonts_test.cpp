@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/font_set.h"
+
 namespace pc98::video {
 namespace {
 
-const FontSet& fonts() {
-    static std::string error;
-    static std::unique_ptr<FontSet> set = FontSet::load(error);
-    if (!set) ADD_FAILURE() << error;
-    return *set;
-}
+const FontSet& fonts() { return testsupport::shared_fonts(); }
 
 std::vector<uint8_t> ank(uint8_t code) {
     std::vector<uint8_t> rows(16);
