@@ -70,10 +70,10 @@ private:
 };
 
 // A whole program on a fresh machine on drive A:, as the program tests run it (its video
-// side, unless the spec names one, the tests' graphics package and bus mouse): its exit
-// status (the runner's 3 when the script ran out, 4 after a fault). With KAVRO_FUZZ_DUMP
-// set to a prefix, its snap steps and its end leave text dumps there (to see what a
-// target's script does).
+// side, unless the program's record names one, the tests' graphics package and bus
+// mouse): its exit status (the runner's 3 when the script ran out, 4 after a fault). With
+// KAVRO_FUZZ_DUMP set to a prefix, its snap steps and its end leave text dumps there (to
+// see what a target's script does).
 int run_program(pc98::ProgramSpec spec, std::vector<std::string> args,
                 const std::string& script);
 

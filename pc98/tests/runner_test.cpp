@@ -345,7 +345,7 @@ TEST_F(RunnerTest, TheWindowWrapsTheScriptWhenOneIsOpened) {
     EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, true), 5);
     EXPECT_TRUE(g.window_had_script);
     EXPECT_EQ(g.window_waits, 1);
-    EXPECT_EQ(g.window_program, "test") << "without a host name the window takes the spec's";
+    EXPECT_EQ(g.window_program, "test") << "without a host name the window takes the program's own";
     g = Seen{};
     make_machine(dir);
     EXPECT_EQ(run(flushing_reader, "key ESC\n", fake_video, false), 5);
