@@ -1,5 +1,5 @@
-// Measures the CPU that a program idle in the window costs: the mouse driver's handler
-// running every tick and a keyboard poll loop with nothing typed. Needs a display
+// Measures the CPU that a program idle in the window costs: the system's mouse driver
+// (its handler running every tick) and a keyboard poll loop with nothing typed. Needs a display
 // (for example `xvfb-run -a pc98_window_idle_bench 5`); prints the share of one core.
 #include <sys/resource.h>
 
@@ -8,41 +8,15 @@
 #include <cstdlib>
 
 #include "pc98/console.h"
-#include "pc98/cpu.h"
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/host/window.h"
 #include "pc98/machine.h"
+#include "platform/mouse.h"
 
 namespace {
 
 using namespace pc98;
 using Clock = std::chrono::steady_clock;
-
-// What the system's mouse handler does with the ports each tick.
-void mouse_handler() {
-    inp(0x7FD9);
-    inp(0x7FD9);
-    for (uint8_t select : {0x80, 0xA0, 0xD0, 0xE0}) {
-        outp(0x7FDD, select);
-        inp(0x7FD9);
-    }
-    outp(0x7FDF, 0x0F);
-    outp(0x7FDF, 0x0E);
-    outp(0x08, 0x20);
-    outp(0x08, 0x0B);
-    if (inp(0x08) == 0) outp(0x00, 0x20);
-}
-
-void start_mouse() {
-    outp(0x7FDF, 0x90);
-    outp(0xBFDB, 0x00);
-    outp(0x7FDF, 0x0F);
-    setvect(0x15, far_proc(mouse_handler));
-    outp(0x7FDF, 0x0E);
-    outp(0x02, inp(0x02) & 0x7F);
-    outp(0x0A, inp(0x0A) & 0xDF);
-    outp(0x7FDF, 0x08);
-}
 
 double cpu_seconds() {
     rusage u;
@@ -63,7 +37,7 @@ int main(int argc, char** argv) {
     Machine m;
     MachineScope scope(m);
     video::install_mouse(m, true);
-    start_mouse();
+    if (ms_init() != 0) return 1;
     std::unique_ptr<InputSource> window = video::open_window(m, nullptr, "bench");
     if (!window) return 1;
     m.set_input_source(window.get());
@@ -79,6 +53,7 @@ int main(int argc, char** argv) {
     } catch (const ProgramExit& e) {  // the window was closed
         status = e.status;
     }
+    ms_term();
     m.set_input_source(nullptr);
     return status;
 }
