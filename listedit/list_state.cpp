@@ -23,7 +23,6 @@ int16_t lst_picker_kind;
 PC98_RUN_STATE(lst_picker_kind);
 int16_t& lst_modified = tile_modified;
 EventRecord& lst_event = tile_event;
-PC98_RUN_STATE(lst_event);
 NumericField lst_count_field;
 PC98_RUN_STATE(lst_count_field);
 
