@@ -78,7 +78,6 @@ struct EditorShellTest : testsupport::ProgramMachine {
     int run(const std::vector<std::string>& args, const std::string& script) {
         return ProgramMachine::run({"TILEEDIT", program}, args, script);
     }
-    std::string snap(const std::string& name) const { return snap_text(name); }
     std::string slot() {
         pc98::MachineScope scope(*m);
         return tile_store()->paths.names[kPathSlotTilePatterns];
@@ -113,7 +112,7 @@ TEST_F(EditorShellTest, CommandLineArgument) {
 
 TEST_F(EditorShellTest, WildcardArgumentOpensTheLoadPromptShowingIt) {
     EXPECT_EQ(run({"*"}, std::string("snap prompt\nkey ESC\n") + kQuit), 0);
-    const std::string screen = snap("prompt");
+    const std::string screen = snap_text("prompt");
     EXPECT_NE(screen.find("<KIND名>"), std::string::npos) << screen;
     EXPECT_NE(screen.find("*.KTP"), std::string::npos) << screen;
     EXPECT_TRUE(calls.reads.empty());
@@ -154,7 +153,7 @@ TEST_F(EditorShellTest, BlankNameBrowsesTheEditorsFilesAndEscapeReadsNothing) {
     write("TWO.KLP", "x");
     EXPECT_EQ(run({}, "key ESC\nkey L\nkey RETURN\nsnap browser\nkey ESC\nkey ESC\n" + std::string(kQuit)),
               0);
-    const std::string screen = snap("browser");
+    const std::string screen = snap_text("browser");
     EXPECT_NE(screen.find("ONE"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("TWO"), std::string::npos) << "only the editor's kind: " << screen;
     EXPECT_TRUE(calls.reads.empty());

@@ -29,9 +29,9 @@ void tile_reset();
 // After a successful Load: one empty row of plane-count bytes in slot 0, unmodified.
 void tile_after_load_reset();
 
-// The shell's entry for tileedit.
 struct EditorShell;
 // The tile editor as the pattern-editor shell runs it.
 extern const EditorShell tile_editor_shell;
 
+// The shell's entry for tileedit.
 int tile_main(int argc, char** argv);

@@ -55,10 +55,6 @@ TEST_F(LineProgram, SaveRefusedAtTheOverwriteQuestionWritesNothing) {
     EXPECT_EQ(pattern("LINES.KLP", 0), 0x100);
 }
 
-}  // namespace
-
-namespace {
-
 // A click on the value digits opens the hex entry; the value, put into pattern 0 by Data
 // Set, is saved in the text form under the name typed at the prompt.
 TEST_F(LineProgram, ClickOnTheDigitsEditsTheValueAndSaveTextWritesIt) {

@@ -24,7 +24,6 @@ struct TileProgram : testsupport::ProgramMachine {
             for (int i = 0; i < 32; ++i) bytes += char(i < 8 ? k : 0);
         write(name, bytes);
     }
-    std::string file(const char* name) { return read(name); }
 };
 
 // The argument is read at once; the painted cell goes to slot 0 by Data Set and is saved
@@ -40,12 +39,12 @@ TEST_F(TileProgram, PaintDataSetAndBothSaves) {
         "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
         "key ESC\ntype Q\ntype Y\n";
     EXPECT_EQ(run({"TILES"}, script), 0);
-    const std::string raw = file("TILES.KTP");
+    const std::string raw = read("TILES.KTP");
     ASSERT_EQ(raw.size(), 3400u);
     EXPECT_EQ(raw.substr(0, 4), std::string("\x04\x00\x08\x00", 4));
     EXPECT_EQ(raw.substr(200, 5), std::string("\x80\x80\x80\x00\x00", 5));
     EXPECT_EQ(raw.substr(232, 8), std::string(8, '\x01'));
-    const std::string text = file("OUT.TXT");
+    const std::string text = read("OUT.TXT");
     EXPECT_EQ(text.substr(0, 19), "0004:80,80,80,00\r\n0");
     EXPECT_EQ(text.substr(18, 30), "0008:01,01,01,01,01,01,01,01\r\n");
 }
@@ -60,7 +59,7 @@ TEST_F(TileProgram, DataSetThenLoadAsksTheDiscardQuestion) {
         "key ESC\ntype Q\ntype Y\n";
     EXPECT_EQ(run({"TILES"}, script), 0);
     EXPECT_NE(snap_text("ask").find("編集内容は無効になります"), std::string::npos);
-    EXPECT_EQ(file("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
+    EXPECT_EQ(read("OUT.TXT").substr(0, 18), "0004:00,00,00,00\r\n");
 }
 
 // A name the one-line field took after HOME/CLR has no trailing blanks: the text Save and
@@ -72,7 +71,7 @@ TEST_F(TileProgram, TextSaveAndLoadTakeAClearedFieldsNameAsTyped) {
         "key ESC\ntype R\nkey HOME\ntype OUT.TXT\nkey RETURN\nsnap load\n"
         "key ESC\ntype Q\ntype Y\n";
     EXPECT_EQ(run({"TILES"}, script), 0);
-    EXPECT_EQ(file("OUT.TXT").substr(0, 30), "0008:00,00,00,00,00,00,00,00\r\n");
+    EXPECT_EQ(read("OUT.TXT").substr(0, 30), "0008:00,00,00,00,00,00,00,00\r\n");
     EXPECT_EQ(snap_text("load").find("ファイルがありません"), std::string::npos);
 }
 
