@@ -69,8 +69,7 @@ TEST_F(DataChangeScreen, DrawsTheDefaults) {
             EXPECT_EQ(attr_at(2, row), 0xF1) << row;
         }
     EXPECT_EQ(attr_at(1, 6), 0x81);
-    std::string rule;
-    for (int i = 0; i < 78; ++i) rule += "┉";
+    const std::string rule = screnv_test::green_rule();
     EXPECT_EQ(snaps.at("open")[6].find(rule), 1u) << "the green rule of heavy dashes";
     EXPECT_EQ(px(300, 135), 1) << "foreground colour box";
     EXPECT_EQ(px(300, 150), 7) << "background colour box";

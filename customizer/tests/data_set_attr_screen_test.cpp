@@ -292,8 +292,7 @@ TEST_F(DataSetScreen, RuleSamplesAndFieldBytesReadInTheDump) {
     ASSERT_EQ(edit("snap open\nkey k\nkey k\nsnap keisen\nkey ESC\nkey n\nkey i\nsnap fields\n"
                    "key ESC\nkey ESC"),
               27);
-    std::string rule;
-    for (int i = 0; i < 78; ++i) rule += "┉";
+    const std::string rule = screnv_test::green_rule();
     EXPECT_EQ(snaps.at("open")[7].find(rule), 1u) << snaps.at("open")[7];
     auto shows = [this](const std::string& snap, const std::string& text) {
         for (const std::string& row : snaps.at(snap))

@@ -21,6 +21,13 @@ namespace screnv_test {
 using testsupport::columns;
 using testsupport::trimmed;
 
+// The green rule between a screen's item groups as the dump shows it: 78 heavy dashes.
+inline std::string green_rule() {
+    std::string rule;
+    for (int i = 0; i < 78; ++i) rule += "┉";
+    return rule;
+}
+
 struct EnvScreenMachine : tkengine_test::EngineMachine {
     std::map<std::string, std::vector<std::string>> snaps;
 

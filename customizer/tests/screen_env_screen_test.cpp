@@ -47,8 +47,7 @@ TEST_F(ScreenEnvScreen, ShowsTheNamesOfTheConvertedValues) {
     for (int row = 1; row <= 22; ++row) EXPECT_EQ(attr_at(2, row), row == 12 ? 0x81 : 0xF1) << row;
     EXPECT_EQ(attr_at(1, 12), 0x81) << "the rule between the screen and the grid items";
     EXPECT_EQ(attr_at(78, 12), 0x81);
-    std::string rule;
-    for (int i = 0; i < 78; ++i) rule += "┉";
+    const std::string rule = screnv_test::green_rule();
     EXPECT_EQ(rows[12].find(rule), 1u) << "the green rule of heavy dashes";
     EXPECT_EQ(attr_at(1, 14), 0xE1);
 }

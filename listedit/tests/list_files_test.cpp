@@ -130,13 +130,10 @@ TEST_F(ListFiles, OverwriteRefusedKeepsTheFile) {
 
 TEST_F(ListFiles, SaveOverAReadOnlyFileFailsWithItsMessageAndKeepsTheFile) {
     write("LIST.KLG", "A\nP1\n");
-    ASSERT_EQ(::chmod((root + "/LIST.KLG").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(host("LIST.KLG").c_str(), 0444), 0);
     const char* script = "key ESC\ntype S\nkey RETURN\ntype Y\nsnap failed\nkey RETURN\n";
     EXPECT_EQ(run({"LIST.KLG"}, std::string(script) + kQuit), 0);
-    bool shown = false;
-    for (const std::string& row : snap("failed"))
-        shown |= row.find("ファイルライトエラー") != std::string::npos;
-    EXPECT_TRUE(shown);
+    EXPECT_NE(snap_text("failed").find("ファイルライトエラー"), std::string::npos);
     EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
 }
 

@@ -83,8 +83,7 @@ TEST_F(ListEdit, AnEmptyAnswerBrowsesTheKindsListsHere) {
     write("ONE.KOP", "");
     write("TWO.KLG", "");
     EXPECT_EQ(run({}, script("key ESC\ntype R\nkey RETURN\nsnap browser\nkey ESC\nsnap path\nkey ESC\n")), 0);
-    std::string all;
-    for (const std::string& row : snap("browser")) all += row + "\n";
+    const std::string all = snap_text("browser");
     // The browser's path field holds the pattern of the kind's lists here.
     EXPECT_EQ(snap("path")[1].substr(1, 9), "A:\\*.KOP ");
     EXPECT_TRUE(has(all, "ONE.KOP")) << all;
@@ -139,9 +138,7 @@ TEST_F(ListEdit, ClicksSelectAndEditAndTheRightButtonOpensTheMenu) {
                              "move 300 380\nclick right\nsnap menu\nkey ESC\n")),
               0);
     EXPECT_EQ(segment().table.count, 7);
-    std::string all;
-    for (const std::string& row : snap("menu")) all += row;
-    EXPECT_TRUE(has(all, "一覧データ編集"));
+    EXPECT_TRUE(has(snap_text("menu"), "一覧データ編集"));
 }
 
 TEST_F(ListEdit, ANameWithoutListTakesTheFirstKnownKindTheListingShows) {
@@ -163,9 +160,7 @@ TEST_F(ListEdit, ANameOfNoKnownKindIsReadAsAnyList) {
 
 TEST_F(ListEdit, ANameWithNothingBehindItShowsTheMissingFileMessage) {
     EXPECT_EQ(run({"LIST"}, script("snap message\nkey RETURN\n")), 0);
-    std::string all;
-    for (const std::string& row : snap("message")) all += row;
-    EXPECT_TRUE(has(all, "ファイルがありません"));
+    EXPECT_TRUE(has(snap_text("message"), "ファイルがありません"));
     EXPECT_EQ(segment().table.count, 22);
 }
 
@@ -346,8 +341,7 @@ TEST_F(ListEdit, LoadAsksBeforeDroppingUnsavedChanges) {
         EXPECT_EQ(run({"LIST.KLG"}, script(c.keys + "key ESC\ntype L\nkey RETURN\nsnap load\n"
                                                     "type N\n")),
                   0);
-        std::string all;
-        for (const std::string& row : snap("load")) all += row;
+        const std::string all = snap_text("load");
         EXPECT_EQ(has(all, "編集内容は無効になります(Yes/No)"), c.asks);
         EXPECT_EQ(lst_modified, c.asks ? 1 : 0);
     }
@@ -357,8 +351,7 @@ TEST_F(ListEdit, QuitAsksTheShellsQuestionAndNoKeepsTheEdits) {
     EXPECT_EQ(run({}, script("key RETURN\ntype X\nkey RETURN\nkey ESC\ntype Q\nsnap quit\n"
                              "type N\nsnap kept\n")),
               0);
-    std::string all;
-    for (const std::string& row : snap("quit")) all += row;
+    const std::string all = snap_text("quit");
     EXPECT_TRUE(has(all, "終了しますか")) << all;
     EXPECT_FALSE(has(all, "編集内容は無効になります"));
     EXPECT_EQ(snap("kept")[7].substr(3, 2), "X ");
