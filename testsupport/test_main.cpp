@@ -4,17 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include "testsupport/temp_drive.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    std::string cache = (std::filesystem::temp_directory_path() / "kavro-cache.XXXXXX").string();
-    if (!::mkdtemp(cache.data())) return 1;
-    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    int status = RUN_ALL_TESTS();
-    std::error_code ignored;
-    std::filesystem::remove_all(cache, ignored);
-    return status;
+    const testsupport::TempDir cache{"kavro-cache"};
+    ::setenv("XDG_CACHE_HOME", cache.root.c_str(), 1);
+    return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@
 #include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
 #include "platform/sjis.h"
+#include "platform/tests/traced_machine.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -35,16 +36,7 @@ struct CodeGlyphs : pc98::video::GlyphSource {
 };
 const CodeGlyphs kGlyphs;
 
-pc98::MachineConfig traced() {
-    pc98::MachineConfig cfg;
-    cfg.trace = true;
-    cfg.console_out = [](std::string_view) {};
-    return cfg;
-}
-
-struct GlyphTest : ::testing::Test {
-    pc98::Machine m{traced()};
-    pc98::MachineScope scope{m};
+struct GlyphTest : platform_test::TracedMachine {
     pc98::video::GraphicsPackage& pkg =
         pc98::video::install_graphics(m, &kGlyphs, pc98::video::GraphicsOptions{});
     pc98::video::GraphicsMemory& gm = *m.find<pc98::video::GraphicsMemory>();

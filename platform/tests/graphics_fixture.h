@@ -10,16 +10,12 @@
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
+#include "platform/tests/traced_machine.h"
 #include "platform/text_screen.h"
 
 namespace grlayer_test {
 
-inline pc98::MachineConfig traced_config() {
-    pc98::MachineConfig cfg;
-    cfg.trace = true;
-    cfg.console_out = [](std::string_view) {};
-    return cfg;
-}
+using platform_test::traced_config;
 
 // The colour of pixel (x, y) of the access page over the four planes.
 inline int access_pixel(const pc98::video::GraphicsMemory& gm, int x, int y) {
@@ -29,9 +25,7 @@ inline int access_pixel(const pc98::video::GraphicsMemory& gm, int x, int y) {
     return c;
 }
 
-struct GraphicsTest : ::testing::Test {
-    pc98::Machine m{traced_config()};
-    pc98::MachineScope scope{m};
+struct GraphicsTest : platform_test::TracedMachine {
     pc98::video::GraphicsPackage& pkg =
         pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
     pc98::video::GraphicsMemory& gm = *m.find<pc98::video::GraphicsMemory>();

@@ -15,6 +15,7 @@
 #include "pc98/machine.h"
 #include "pc98/video/display.h"
 #include "pc98/video/grpkg.h"
+#include "platform/tests/traced_machine.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ void recording_drawer(int16_t x, int16_t y, int16_t show) {
     g_draws.push_back({x, y, show});
 }
 
-pc98::MachineConfig traced() {
-    pc98::MachineConfig cfg;
-    cfg.trace = true;
-    cfg.console_out = [](std::string_view) {};
-    return cfg;
-}
-
-struct MouseTest : ::testing::Test {
-    pc98::Machine m{traced()};
-    pc98::MachineScope scope{m};
+struct MouseTest : platform_test::TracedMachine {
     BusMouse& mouse = pc98::video::install_mouse(m, true);
     InterruptControllers& pic = *m.find<InterruptControllers>();
 
@@ -95,7 +87,7 @@ TEST_F(MouseTest, InitOpensTheInterruptAndTermClosesOnlyWhatNothingElseUses) {
 }
 
 TEST(MouseAbsentTest, InitFailsAndChangesNothing) {
-    pc98::Machine m(traced());
+    pc98::Machine m(platform_test::traced_config());
     pc98::MachineScope scope(m);
     pc98::video::install_mouse(m, false);
     const pc98::FarPtr before = pc98::getvect(0x15);

@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -227,13 +226,7 @@ TEST(Corners, OrderedAsSignedValues) {
     EXPECT_EQ(y2, 4);
 }
 
-struct StreamStrings : kbfiles_test::TempDirMachine {
-    // The bytes a writer produced, read back from the host.
-    std::string host_bytes(const char* name) const {
-        std::ifstream in(std::filesystem::path(root) / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
+struct StreamStrings : kbfiles_test::TempDirMachine {};
 
 TEST_F(StreamStrings, ReadStopsAfterTheNulOrMaxBytes) {
     make_file("FULL.BIN", std::string("AB\0D", 4));
@@ -275,7 +268,7 @@ TEST_F(StreamStrings, WriteCutsAtMaxWithoutTheNul) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(io_write_string("AB", c.max, f), 0);
         pc98::crt::fclose(f);
-        EXPECT_EQ(host_bytes("OUT.BIN"), c.bytes) << "max " << c.max;
+        EXPECT_EQ(host("OUT.BIN"), c.bytes) << "max " << c.max;
     }
     pc98::crt::FILE* read_only = pc98::crt::fopen("OUT.BIN", "rb");
     ASSERT_NE(read_only, nullptr);

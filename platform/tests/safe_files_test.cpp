@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "pc98/dos_files.h"
@@ -17,13 +15,7 @@ namespace {
 namespace crt = pc98::crt;
 
 struct SafeFiles : kbfiles_test::TempDirMachine {
-    std::string host(const std::string& rel) const {
-        std::ifstream in(std::filesystem::path(root) / rel, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    size_t entries() const {
-        return size_t(std::distance(std::filesystem::directory_iterator(root), {}));
-    }
+    size_t entries() const { return dir.entries(); }
 };
 
 const std::string kNew(3000, 'n');

@@ -20,10 +20,7 @@ struct TempDirMachine : ::testing::Test {
     std::unique_ptr<pc98::MachineScope> scope;
 
     TempDirMachine() {
-        pc98::MachineConfig cfg;
-        cfg.drive_roots[0] = root;
-        cfg.host_cwd = root;
-        cfg.trace = true;
+        pc98::MachineConfig cfg = testsupport::drive_config(dir.root, true);
         cfg.console_out = [this](std::string_view s) { out += s; };
         m = std::make_unique<pc98::Machine>(cfg);
         scope = std::make_unique<pc98::MachineScope>(*m);
@@ -36,6 +33,8 @@ struct TempDirMachine : ::testing::Test {
     // Host files and directories under the drive, by host path relative to its root.
     void make_file(const std::string& rel, const std::string& bytes = "x") const { dir.put(rel, bytes); }
     void make_dir(const std::string& rel) const { dir.make_dir(rel); }
+    // The bytes of a file on the drive, read back from the host.
+    std::string host(const std::string& rel) const { return dir.get(rel); }
 };
 
 }  // namespace kbfiles_test

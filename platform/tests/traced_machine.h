@@ -1,5 +1,5 @@
-// A machine for the text-screen tests: its trace on, to read the calls and port writes the
-// layer made, and its console output dropped.
+// A machine for the platform layer's tests: its trace on, to read the calls and port writes
+// the layer made, and its console output dropped.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,14 +10,15 @@
 
 namespace platform_test {
 
+inline pc98::MachineConfig traced_config() {
+    pc98::MachineConfig cfg;
+    cfg.trace = true;
+    cfg.console_out = [](std::string_view) {};
+    return cfg;
+}
+
 struct TracedMachine : ::testing::Test {
-    static pc98::MachineConfig config() {
-        pc98::MachineConfig cfg;
-        cfg.trace = true;
-        cfg.console_out = [](std::string_view) {};
-        return cfg;
-    }
-    pc98::Machine m{config()};
+    pc98::Machine m{traced_config()};
     pc98::MachineScope scope{m};
 };
 

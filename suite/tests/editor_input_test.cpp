@@ -18,6 +18,7 @@
 #include "patterns/tile/tile_model.h"
 #include "pc98/cpu.h"
 #include "pc98/video/attach.h"
+#include "testsupport/object_bytes.h"
 #include "testsupport/program_machine.h"
 
 namespace {
@@ -26,10 +27,7 @@ const std::string kQuit = "key ESC\ntype Q\ntype Y\n";  // from the editor
 const std::string kMenuQuit = "type Q\ntype Y\n";       // from the open menu
 constexpr char kNoFile[] = "ファイルがありません";
 
-template <typename T>
-std::string bytes_of(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-}
+using testsupport::bytes_of;
 
 // What an editor holds after its run.
 std::string tile_editor() { return bytes_of(tile_state) + bytes_of(*tile_store()); }

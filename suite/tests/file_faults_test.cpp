@@ -26,6 +26,7 @@
 #include "screendata/record_io.h"
 #include "screendata/sd_reader.h"
 #include "testsupport/disk_faults.h"
+#include "testsupport/object_bytes.h"
 #include "testsupport/temp_drive.h"
 #include "toolkit/pattern_picker.h"
 #include "toolkit/tests/engine_machine.h"
@@ -41,11 +42,7 @@ const char kConvertReadFailed[] = "変換元データの読み込みに失敗し
 // dropped), and the message after a failure is acknowledged.
 const char kCommandScript[] = "key RETURN\ntype Y\nkey RETURN\n";
 
-// Bytes of a host object, to compare a whole state before and after.
-template <typename T>
-std::string bytes_of(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-}
+using testsupport::bytes_of;
 
 struct SuiteFiles : testsupport::TempDir, tkengine_test::EngineMachine {
     std::string console;

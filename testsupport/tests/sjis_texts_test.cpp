@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "pc98/host_text.h"
+#include "testsupport/temp_drive.h"
 
 namespace {
 
@@ -161,7 +161,6 @@ std::vector<TextGroup> text_groups(const std::string& src) {
     return groups;
 }
 
-bool lead_byte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool half_width_kana(uint8_t b) { return b >= 0xA1 && b <= 0xDF; }
 
 // The runs of Japanese characters in the bytes (double-byte characters and half-width
@@ -179,7 +178,7 @@ std::vector<std::string> japanese_runs(const std::string& bytes) {
     bool graph = false;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<uint8_t>(bytes[i]);
-        const bool two = lead_byte(b) && i + 1 < bytes.size();
+        const bool two = pc98::sjis_is_lead(b) && i + 1 < bytes.size();
         const std::optional<std::string> text =
             pc98::sjis_to_utf8(bytes.substr(i, two ? 2 : 1));
         if (b == 0x1B && i + 2 < bytes.size() && bytes[i + 1] == ')') {
@@ -214,9 +213,7 @@ TEST(SjisTexts, EveryEscapedTextMatchesItsComment) {
             rel.find("/tests/") != std::string::npos)
             continue;
         if (p.extension() != ".cpp" && p.extension() != ".h") continue;
-        std::ifstream in(p, std::ios::binary);
-        const std::string src{std::istreambuf_iterator<char>(in), {}};
-        for (const TextGroup& g : text_groups(src)) {
+        for (const TextGroup& g : text_groups(testsupport::read_host(p))) {
             const std::string where = rel + ":" + std::to_string(g.first_line);
             for (const std::string& run : japanese_runs(g.bytes)) {
                 EXPECT_NE(g.comment.find(run), std::string::npos)
