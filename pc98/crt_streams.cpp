@@ -106,7 +106,7 @@ bool put_bytes(FILE* f, const uint8_t* p, size_t n) {
         return true;
     }
     for (size_t i = 0; i < n; ++i) {
-        if (f->text && p[i] == '\n' && !raw_put(f, '\r')) return false;
+        if (p[i] == '\n' && !raw_put(f, '\r')) return false;
         if (!raw_put(f, p[i])) return false;
     }
     return true;

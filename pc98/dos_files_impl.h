@@ -25,6 +25,8 @@ size_t dos_name_start(const std::string& s);
 // in a pattern "*" fills the rest of its part with "?", which matches any byte.
 std::string dos_fcb_form(const std::string& s);
 bool fcb_match(const std::string& pattern, const std::string& name);
+// The host path of the entry `name` of the host directory `dir`.
+std::string join_host(const std::string& dir, const std::string& name);
 // One component as DOS stores it when a file is created or renamed: the name part cut to
 // 8 bytes and the extension to 3 (a double-byte character is never split), a trailing dot
 // dropped. Nothing when DOS refuses it: a wildcard or another character DOS does not

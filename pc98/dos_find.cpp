@@ -131,7 +131,6 @@ std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root) {
     std::vector<DirEntry> entries;
     std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(host_dir.c_str()), ::closedir);
     if (!d) return entries;
-    std::string prefix = host_dir == "/" ? "/" : host_dir + "/";
     while (dirent* e = ::readdir(d.get())) {
         if (e->d_type != DT_REG && e->d_type != DT_DIR && e->d_type != DT_LNK &&
             e->d_type != DT_UNKNOWN)
@@ -144,7 +143,7 @@ std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root) {
         if (e->d_type == DT_DIR) entry.attrib = kAttrDirectory;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {  // what it is takes a stat
             struct stat st;
-            if (::stat((prefix + e->d_name).c_str(), &st) != 0 || !fill_from_stat(entry, st))
+            if (::stat(join_host(host_dir, e->d_name).c_str(), &st) != 0 || !fill_from_stat(entry, st))
                 continue;
         }
         entries.push_back(std::move(entry));
@@ -173,8 +172,7 @@ bool DosFileSystem::Impl::stat_entry(int dir_id, DirEntry& e) const {
     if (dir_id == cached_dir && cached_fd >= 0)  // no walk of the whole path for each entry
         return ::fstatat(cached_fd, e.host.c_str(), &st, 0) == 0 && fill_from_stat(e, st);
     const std::string& dir = search_dirs[size_t(dir_id)].host;
-    return ::stat(((dir == "/" ? "" : dir) + "/" + e.host).c_str(), &st) == 0 &&
-           fill_from_stat(e, st);
+    return ::stat(join_host(dir, e.host).c_str(), &st) == 0 && fill_from_stat(e, st);
 }
 
 // A new search of the directory the last one read, unchanged since, takes that reading's

@@ -27,10 +27,6 @@ bool has_drive(const std::string& s) {
     return s.size() >= 2 && ascii_letter(uint8_t(s[0])) && s[1] == ':';
 }
 
-std::string join_host(const std::string& dir, const std::string& name) {
-    return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
 bool host_is_dir(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -62,6 +58,10 @@ bool forbidden_in_name(uint8_t b) {
 }
 
 }  // namespace
+
+std::string join_host(const std::string& dir, const std::string& name) {
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
 
 std::string dos_fcb_form(const std::string& s) {
     std::string fcb(11, ' ');

@@ -49,8 +49,9 @@ std::string ascii_capitals(const std::string& s) {
     return out;
 }
 
-HostDirIndex::Reading* HostDirIndex::current(const std::string& dir, struct stat& now) {
+HostDirIndex::Reading* HostDirIndex::current(const std::string& dir) {
     auto it = readings_.find(dir);
+    struct stat now;
     if (::stat(dir.c_str(), &now) != 0) {
         if (it != readings_.end()) readings_.erase(it);
         return nullptr;
@@ -73,8 +74,7 @@ HostDirIndex::Reading* HostDirIndex::read(const std::string& dir) {
 }
 
 std::optional<std::string> HostDirIndex::find(const std::string& dir, const std::string& name) {
-    struct stat now;
-    Reading* r = current(dir, now);
+    Reading* r = current(dir);
     if (!r) r = read(dir);
     if (!r) return std::nullopt;
     return first_of(r->names, name);
@@ -84,8 +84,7 @@ bool HostDirIndex::change(const std::string& host_path, Change kind,
                           const std::function<bool()>& make) {
     size_t slash = host_path.rfind('/');
     std::string dir = slash == 0 ? "/" : host_path.substr(0, slash);
-    struct stat now;
-    bool was_current = current(dir, now) != nullptr;
+    bool was_current = current(dir) != nullptr;
     bool made = make();
     changed(dir, was_current && made, kind, host_path.substr(slash + 1));
     return made;

@@ -43,7 +43,9 @@ private:
         struct stat taken;  // the directory as it was read
         Names names;
     };
-    Reading* current(const std::string& dir, struct stat& now);
+    // The directory's reading while it still looks as it did then; else null (and a
+    // directory gone is forgotten).
+    Reading* current(const std::string& dir);
     Reading* read(const std::string& dir);
     void changed(const std::string& dir, bool was_current, Change kind, const std::string& name);
 

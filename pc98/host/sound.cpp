@@ -1,18 +1,16 @@
 #include "pc98/host/sound.h"
 
 #include <SDL.h>
-#include <dirent.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
-#include <memory>
 #include <string>
-#include <string_view>
 
 #include "pc98/devices/system_port.h"
+#include "pc98/host/host_devices.h"
 
 namespace pc98::video {
 
@@ -30,11 +28,7 @@ bool sound_output_present() {
     if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
         if (exists(std::string(run) + "/pulse/native") || exists(std::string(run) + "/pipewire-0"))
             return true;
-    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir("/dev/snd"), ::closedir);
-    if (!d) return false;
-    while (dirent* e = ::readdir(d.get()))
-        if (std::string_view(e->d_name).starts_with("pcm")) return true;
-    return false;
+    return host_has_device("/dev/snd", "pcm");
 }
 
 void say_nothing(const char*, int, const char*, int, const char*, ...) {}

@@ -3,8 +3,6 @@
 // next host event or the real time of the next mouse tick.
 #include "pc98/host/window.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "pc98/devices/bus_mouse.h"
 #include "pc98/devices/mode_flip_flop.h"
 #include "pc98/devices/text_gdc.h"
+#include "pc98/host/host_devices.h"
 #include "pc98/host/window_impl.h"
 #include "pc98/video/composer.h"
 #include "pc98/video/display.h"
@@ -40,13 +39,7 @@ constexpr size_t kTextMemorySize = 0x4000;
 // Whether the host has a GPU to draw with: a render node of the kernel's graphics
 // devices. Without one, the accelerated renderers draw through a software GL, far dearer
 // to start and to hold than SDL's own software renderer, which shows the same picture.
-bool gpu_present() {
-    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir("/dev/dri"), ::closedir);
-    if (!d) return false;
-    while (dirent* e = ::readdir(d.get()))
-        if (std::string_view(e->d_name).starts_with("renderD")) return true;
-    return false;
-}
+bool gpu_present() { return host_has_device("/dev/dri", "renderD"); }
 
 uint64_t real_now_ns() {
     using namespace std::chrono;

@@ -364,6 +364,10 @@ TEST_F(DosFilesTest, ReadOnlyFilesRefuseEveryChangeWhoeverRunsTheProgram) {
 }
 
 TEST_F(DosFilesTest, CreatedAndRenamedNamesAreCutToEightDotThreeOrRefused) {
+    // What a create or rename gave: "#N" for error N, else `host` when that file is there.
+    auto outcome = [this](uint16_t err, const std::string& host) {
+        return err ? "#" + std::to_string(err) : exists("WORK/" + host) ? host : std::string("?");
+    };
     const std::string hyo4 = kHyoSjis + kHyoSjis + kHyoSjis + kHyoSjis;
     const std::string hyo4_utf8 = kHyoUtf8 + kHyoUtf8 + kHyoUtf8 + kHyoUtf8;
     struct Case {
@@ -388,9 +392,7 @@ TEST_F(DosFilesTest, CreatedAndRenamedNamesAreCutToEightDotThreeOrRefused) {
         uint16_t h = 0;
         uint16_t err = fs().create(c.name, 0, h);
         if (!err) fs().close(h);
-        EXPECT_EQ(err ? "#" + std::to_string(err) : (exists("WORK/" + c.host) ? c.host : "?"),
-                  c.host)
-            << c.name;
+        EXPECT_EQ(outcome(err, c.host), c.host) << c.name;
     }
     // Every created name is listed, and found again by the name it was created with.
     EXPECT_EQ(list("*.CFG", 0), std::vector<std::string>{"MYSETTIN.CFG"});
@@ -405,12 +407,8 @@ TEST_F(DosFilesTest, CreatedAndRenamedNamesAreCutToEightDotThreeOrRefused) {
         {"NEW*.TXT", "#3"},
         {"renamedfile.text", "renamedf.tex"},
     };
-    for (const Rename& c : renames) {
-        uint16_t err = fs().rename("B.KLP", c.to);
-        EXPECT_EQ(err ? "#" + std::to_string(err) : (exists("WORK/" + c.host) ? c.host : "?"),
-                  c.host)
-            << c.to;
-    }
+    for (const Rename& c : renames)
+        EXPECT_EQ(outcome(fs().rename("B.KLP", c.to), c.host), c.host) << c.to;
 }
 
 TEST_F(DosFilesTest, HostNamesDifferingInCaseAreListedOnceAsTheLookupFindsThem) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "testsupport/font_set.h"
+#include "testsupport/temp_drive.h"
 
 namespace pc98::video {
 namespace {
@@ -342,9 +341,8 @@ std::string all_glyphs(const FontSet& set) {
 // cache that cannot be written only costs the decoding.
 TEST(FontSetTest, TheCacheGivesTheDecodedGlyphsOnlyForTheSameFiles) {
     namespace fs = std::filesystem;
-    std::string tmpl = (fs::temp_directory_path() / "fontcache.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl, cache = dir / "cache" / "fonts.bin";
+    const testsupport::TempDir temp{"fontcache"};
+    const fs::path dir = temp.root, cache = dir / "cache" / "fonts.bin";
     for (const char* file : {kAnkFontFile, kKanjiFontFile})
         fs::copy_file(fs::path(kDefaultFontDir) / file, dir / file);
     const std::string decoded = all_glyphs(fonts());
@@ -402,7 +400,6 @@ TEST(FontSetTest, TheCacheGivesTheDecodedGlyphsOnlyForTheSameFiles) {
     uint8_t rows[32];
     EXPECT_FALSE(other->kanji16(0x3021, rows));
     EXPECT_TRUE(fonts().kanji16(0x3021, rows));
-    fs::remove_all(dir);
 }
 
 }  // namespace

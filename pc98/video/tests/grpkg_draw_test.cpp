@@ -261,8 +261,7 @@ TEST_F(DrawTest, FansAndEllipsesWithTheirFills) {
         {0x20, 4, 1, 4, 4, 1, 4},
         {0x60, 16, 13, 13, 3, 13, 13},
     };
-    b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, 2);
-    ASSERT_EQ(call(0xA3), 0);
+    ASSERT_EQ(colour_mode(2), 0);
     for (const Case& c : cases) {
         fill_screen(0);
         EXPECT_EQ(gcircle(100, 100, 30, 20, 1, c.flags, 130, 100, 100, 80, c.fill, tile), 0);

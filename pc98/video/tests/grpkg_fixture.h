@@ -66,6 +66,11 @@ struct PackageTest : ::testing::Test {
         int86x(n, &r, &r, &s);
         return r.h.ah;
     }
+    // GCOLOR1 choosing colour mode `mode` (FFh: kept) and keeping the colours; returns AH.
+    uint8_t colour_mode(uint8_t mode) {
+        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, mode);
+        return call(0xA3);
+    }
 
     // A tile in machine memory; returns its far address.
     FarPtr put_tile(std::initializer_list<uint8_t> bytes) {

@@ -22,10 +22,6 @@ struct PaintTest : PackageTest {
         w(16, 0x16BB), w(18, 0x1400);
         return call(0xAA);
     }
-    void colour_mode(uint8_t mode) {
-        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, mode);
-        ASSERT_EQ(call(0xA3), 0);
-    }
 };
 
 TEST_F(PaintTest, FillsTheBoundedAreaOnly) {
@@ -108,7 +104,7 @@ TEST_F(PaintTest, TilesRepeatFromTheScreenOriginWhateverTheLength) {
     };
     for (const Case& c : cases) {
         fill_screen(0);
-        colour_mode(c.mode);
+        ASSERT_EQ(colour_mode(c.mode), 0);
         FarPtr t = put_tile(c.tile);
         EXPECT_EQ(tile_paint(300, 300, 15, t, c.length), 0);
         for (int r = 0; r < 4; ++r) {

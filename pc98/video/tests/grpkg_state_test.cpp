@@ -125,10 +125,6 @@ TEST_F(PackageTest, PagesKeepTheirContentsAcrossTheWindows) {
 
 TEST_F(PackageTest, Gcolor1ShowsTheModesPaletteAndOnlyGinitReloadsTheDefaults) {
     call(0xA0);
-    auto colour_mode = [&](uint8_t mode) {
-        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, mode);
-        return call(0xA3);
-    };
     ASSERT_EQ(colour_mode(2), 0);
     EXPECT_EQ(gm.state.colour_mode, 2);
     EXPECT_EQ(gm.state.palette[8], 0x777);  // the analogue defaults from GINIT
@@ -174,8 +170,7 @@ TEST_F(PackageTest, Gcolor2ProgramsOneEntryWithinThePalette) {
     };
     for (const Case& c : cases) {
         call(0xA0);
-        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, c.mode);
-        ASSERT_EQ(call(0xA3), 0);
+        ASSERT_EQ(colour_mode(c.mode), 0);
         auto before = gm.state.palette;
         b(0, c.index), w(1, c.colour);
         EXPECT_EQ(call(0xA4) == 0, c.ok) << int(c.mode) << " " << int(c.index);

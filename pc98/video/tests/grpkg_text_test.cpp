@@ -52,8 +52,7 @@ TEST_F(TextTest, PresetPutsEachColourComplementedInTheModesPlanes) {
         {2, 9, 4, 6, 11},
     };
     for (const Case& c : cases) {
-        b(1, 0xFF), b(2, 0xFF), b(3, 0xFF), b(4, c.colour_mode);
-        ASSERT_EQ(call(0xA3), 0);
+        ASSERT_EQ(colour_mode(c.colour_mode), 0);
         fill_screen(3);
         ASSERT_EQ(put(64, 32, 0x8041, 1, c.fg, c.bg), 0);
         EXPECT_EQ(px(65, 32), c.dot) << int(c.colour_mode) << " " << int(c.fg);
