@@ -1,8 +1,8 @@
 // Process time of the file calls in a crowded host directory beside the same calls in an
-// empty one: a save as the programs make it (a temporary file written, the old file
-// removed, the temporary renamed) and the directory browser's listing of its first 256
-// names. Drive A: is the host's root and the directory the current one, as a program
-// started in it sees them.
+// empty one: a save as the programs make it (the suite's safe save: a temporary file
+// written, then put in the old file's place) and the directory browser's listing of its
+// first 256 names. Drive A: is the host's root and the directory the current one, as a
+// program started in it sees them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,11 +15,13 @@
 #include "pc98/crt.h"
 #include "pc98/machine.h"
 #include "platform/directory.h"
+#include "platform/safe_files.h"
 
 namespace {
 
 constexpr int kCrowd = 20000;
 constexpr int kBrowserSlots = 256;
+constexpr size_t kSaveBytes = 4096;
 
 struct HostDir {
     std::string path;
@@ -49,21 +51,19 @@ pc98::MachineConfig config_in(const std::string& dir) {
     return c;
 }
 
+bool write_block(pc98::crt::FILE* f, const void* block) {
+    return file_write_exact(f, block, kSaveBytes);
+}
+
 void BM_Save(benchmark::State& state) {
     pc98::Machine m(config_in(dir_of(int(state.range(0))).path));
     pc98::MachineScope scope(m);
-    static char block[4096];
-    for (auto _ : state) {
-        pc98::crt::FILE* f = pc98::crt::fopen("SAVE.$$$", "wb");
-        if (!f) {
-            state.SkipWithError("cannot create the temporary file");
+    static char block[kSaveBytes];
+    for (auto _ : state)
+        if (file_save("SAVE.DAT", "wb", write_block, block) != kFileOk) {
+            state.SkipWithError("the save failed");
             break;
         }
-        pc98::crt::fwrite(block, 1, sizeof block, f);
-        pc98::crt::fclose(f);
-        pc98::crt::remove("SAVE.DAT");
-        if (pc98::crt::rename("SAVE.$$$", "SAVE.DAT") != 0) state.SkipWithError("rename failed");
-    }
 }
 BENCHMARK(BM_Save)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

@@ -13,10 +13,7 @@ void check(const uint8_t*, size_t size) {
         char* argv[] = {program, name, nullptr};
         cus_parse_command_line(2, argv);
         if (size < size_t(kCfgFileSize)) {
-            // The path is the name given, whether or not its file was read.
-            SettingsImage expected = before;
-            std::memcpy(expected.path, cfg_settings.path, sizeof expected.path);
-            fuzz::require_same(&expected, &cfg_settings, sizeof expected, "a failed load changed the settings");
+            fuzz::require_unchanged_but_path(before);
             return;
         }
         fuzz::require_settings_read_back();

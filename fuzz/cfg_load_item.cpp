@@ -20,9 +20,7 @@ void check(const uint8_t*, size_t size) {
         });
         fuzz::require(loaded.has_value(), "the load item waited for more than its name and a message");
         if (!whole) {
-            SettingsImage expected = before;
-            std::memcpy(expected.path, cfg_settings.path, sizeof expected.path);
-            fuzz::require_same(&expected, &cfg_settings, sizeof expected, "a failed load changed the settings");
+            fuzz::require_unchanged_but_path(before);
             return;
         }
         fuzz::require_settings_read_back();

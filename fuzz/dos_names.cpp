@@ -9,6 +9,7 @@
 
 #include "fuzz/rig.h"
 #include "pc98/dos_files.h"
+#include "pc98/host_text.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ const std::string kData = "DATA";
 
 std::string drive_a() { return fuzz::drive_root() + "/A"; }
 
-bool lead_byte(char c) {
-    const uint8_t b = uint8_t(c);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // The components of a full path after its "X:\", read by Shift-JIS character: a trail
 // byte 5Ch is no separator.
 std::vector<std::string> components(const std::string& full) {
@@ -43,7 +39,7 @@ std::vector<std::string> components(const std::string& full) {
             continue;
         }
         parts.back() += full[i];
-        if (lead_byte(full[i]) && i + 1 < full.size()) parts.back() += full[++i];
+        if (pc98::sjis_is_lead(uint8_t(full[i])) && i + 1 < full.size()) parts.back() += full[++i];
     }
     return parts;
 }

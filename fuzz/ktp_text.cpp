@@ -12,34 +12,20 @@ namespace {
 
 void make_seeds() { fuzz::make_tile_seeds(tile_write_text, "TXT"); }
 
-// The file read with the editor in `planes` planes: the read's result, the set in `set`.
-int read_in(fuzz::Rig& rig, int16_t planes, const char* name, PatternSet& set) {
-    tile_state.planes = planes;
-    return fuzz::read_answered(rig, [&] { return tile_read_text(name, set.tile_lengths, set.tiles); });
-}
+int read_text(const char* name, PatternSet& set) { return tile_read_text(name, set.tile_lengths, set.tiles); }
 
 void check(const uint8_t*, size_t) {
     {
         fuzz::Rig rig;
         PatternSet before;
         fuzz::mark_set(before);
-        PatternSet read[2] = {before, before};
+        PatternSet read[2];
+        // The editor's colour mode: three planes, then four.
         for (int mode = 0; mode < 2; ++mode) {
-            const int16_t planes = int16_t(3 + mode);
-            const std::string in_mode = " with " + std::to_string(planes) + " planes";
-            if (read_in(rig, planes, "IN.TXT", read[mode]) != 0) {
-                fuzz::require_same(&before, &read[mode], sizeof before,
-                                        "a failed text tile read changed the set" + in_mode);
+            tile_state.planes = int16_t(3 + mode);
+            const std::string what = "text tile file read with " + std::to_string(tile_state.planes) + " planes";
+            if (!fuzz::tile_round_trip(rig, read_text, tile_write_text, "IN.TXT", "OUT.TXT", before, read[mode], what))
                 return;
-            }
-            PatternSet& set = read[mode];
-            fuzz::require(tile_write_text("OUT.TXT", set.tile_lengths, set.tiles) == 0,
-                          "the text tile file is written");
-            PatternSet back = before;
-            fuzz::require(read_in(rig, planes, "OUT.TXT", back) == 0, "the saved text tile file reads" + in_mode);
-            fuzz::require_same(set.tile_lengths, back.tile_lengths, sizeof set.tile_lengths,
-                               "text tile lengths read back" + in_mode);
-            fuzz::require_same(set.tiles, back.tiles, sizeof set.tiles, "text tiles read back" + in_mode);
         }
         fuzz::require_same(read[0].tiles, read[1].tiles, sizeof read[0].tiles,
                            "the tiles read in the two colour modes");

@@ -1,15 +1,21 @@
 // Pieces the pattern-file targets share: a pattern set filled with a mark that no read
-// would produce by chance, the reading of a file with its failure message answered, and
-// the editor program run over what was read.
+// would produce by chance, the reading of a file with its failure message answered, a
+// tile file's read and round trip, and the editor program run over what was read.
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "fuzz/rig.h"
 #include "toolkit/pattern_set.h"
 
 namespace fuzz {
+
+// The tile writers' form.
+using TileWriter = int16_t (*)(const char*, const int16_t*, const uint8_t (*)[kTileBytes]);
+// A file read into a set by name: the read's result.
+using TileRead = std::function<int(const char* name, PatternSet& set)>;
 
 // Every byte of the set a mark of its offset.
 inline void mark_set(PatternSet& set) {
@@ -19,8 +25,7 @@ inline void mark_set(PatternSet& set) {
 
 // Tile seeds in one form: an empty set as EMPTY.ext, and as RAMP.ext one whose tile k has
 // length k % 33 and bytes counting up from 7 k.
-inline void make_tile_seeds(int16_t (*write)(const char*, const int16_t*, const uint8_t (*)[kTileBytes]),
-                            const std::string& ext) {
+inline void make_tile_seeds(TileWriter write, const std::string& ext) {
     Rig rig;
     PatternSet set{};
     write(("EMPTY." + ext).c_str(), set.tile_lengths, set.tiles);
@@ -37,6 +42,24 @@ inline int read_answered(Rig& rig, const std::function<int()>& read) {
     std::optional<int> result = rig.run("key RETURN\n", read);
     require(result.has_value(), "a read waited for more than its message's one key");
     return *result;
+}
+
+// The tile file `in` read into `set`, which starts as `before`: false when the read
+// failed, which must have left the set as it was; else the set, written as `out`, reads
+// back the same. `what` names the file in the findings.
+inline bool tile_round_trip(Rig& rig, const TileRead& read, TileWriter write, const char* in, const char* out,
+                            const PatternSet& before, PatternSet& set, const std::string& what) {
+    set = before;
+    if (read_answered(rig, [&] { return read(in, set); }) != 0) {
+        require_same(&before, &set, sizeof set, "a failed read of the " + what + " changed the set");
+        return false;
+    }
+    require(write(out, set.tile_lengths, set.tiles) == 0, "the " + what + " is written");
+    PatternSet back = before;
+    require(read_answered(rig, [&] { return read(out, back); }) == 0, "the saved " + what + " reads");
+    require_same(set.tile_lengths, back.tile_lengths, sizeof set.tile_lengths, "the " + what + "'s lengths read back");
+    require_same(set.tiles, back.tiles, sizeof set.tiles, "the " + what + "'s tiles read back");
+    return true;
 }
 
 // The editor's menu as the user runs it after a load: Data Get (the picker draws every

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/events.h"
@@ -59,18 +57,14 @@ void reset_drive() {
 }
 
 void put_file(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream out(fs::path(drive_root()) / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    drive().put(name, std::string(reinterpret_cast<const char*>(data), size));
 }
 
 void put_texts(std::initializer_list<std::pair<const char*, std::string_view>> files) {
-    for (const auto& [name, text] : files) put_file(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    for (const auto& [name, text] : files) drive().put(name, std::string(text));
 }
 
-Bytes get_file(const std::string& name) {
-    std::ifstream in(fs::path(drive_root()) / name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+Bytes get_file(const std::string& name) { return drive().get_bytes(name); }
 
 std::vector<std::string> drive_entries() {
     std::vector<std::string> names;

@@ -40,6 +40,14 @@ inline void make_settings_seeds() {
     cfg_write_file("SIXTEEN.CFG");
 }
 
+// A failed load left the image as it was before, but for the path: that is the name
+// given, whether or not its file was read.
+inline void require_unchanged_but_path(const SettingsImage& before) {
+    SettingsImage expected = before;
+    std::memcpy(expected.path, cfg_settings.path, sizeof expected.path);
+    require_same(&expected, &cfg_settings, sizeof expected, "a failed load changed the settings");
+}
+
 // The accepted file, saved and loaded again, gives the same blocks.
 inline void require_settings_read_back() {
     uint8_t read[kCfgFileSize];

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -117,8 +116,7 @@ struct PreviewMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
         m.trace.clear();
     }
     void write_host(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(root / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        testsupport::write_host(root / name, bytes);
     }
 
     // The package calls through vector n, in order.
