@@ -52,6 +52,14 @@ int rename(const char* from, const char* to);
 // Puts the file from in the place of to in one atomic step, replacing a file of that name
 // (DOS's rename refuses one); a read-only file or a directory of that name is kept: 0 or -1.
 int replace(const char* from, const char* to);
+// A save's temporary file for dos_name, open for writing in mode ("w", "wb" or "wt"): a
+// new file beside the one the name stands for, never an existing file, under a host name
+// that no DOS name reaches and no listing shows. Null when it cannot be created.
+FILE* fopen_temp(const char* dos_name, const char* mode);
+// Closes a stream of fopen_temp. With keep, and once the close succeeded, its file takes
+// the place of the name it was opened for, as replace puts a file; otherwise, or when
+// that is refused, the file is removed (as fclose removes it). 0 once it is in place.
+int fclose_temp(FILE* f, bool keep);
 
 // The full form of a path into buf (at most maxlen bytes with the NUL); null on failure
 // (an invalid drive, a result that does not fit).

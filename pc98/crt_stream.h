@@ -29,6 +29,7 @@ struct FILE {
     bool eof = false, error = false;
     Op op = Op::None;
     int unget = -1;  // a byte pushed back by ungetc
+    int temp = -1;   // of fopen_temp: the file system's temporary file
     // Raw bytes as on disk: when reading, buf[pos, len) is still to be read; when
     // writing, buf[0, len) is still to be written.
     std::vector<uint8_t> buf;

@@ -216,13 +216,35 @@ FILE* fopen(const char* dos_name, const char* mode) {
     return streams().add(std::move(f));
 }
 
+FILE* fopen_temp(const char* dos_name, const char* mode) {
+    Mode md = parse_mode(mode);
+    if (!md.ok || !md.truncate || !dos_name) return nullptr;
+    uint16_t handle = 0;
+    int temp = -1;
+    if (fs().create_temp(dos_name, handle, temp) != kDosOk) return nullptr;
+    auto f = make_stream(fs(), handle, md.read, true, false, kFileBufferSize);
+    f->text = md.text;
+    f->temp = temp;
+    return streams().add(std::move(f));
+}
+
 int fclose(FILE* f) {
     if (!f || !f->open) return kEOF;
     bool ok = flush_write(f);
     ok = f->fs->close(f->handle) == kDosOk && ok;
+    if (f->temp >= 0) f->fs->end_temp(f->temp, false);
     f->open = false;
     streams().release(f);
     return ok ? 0 : kEOF;
+}
+
+int fclose_temp(FILE* f, bool keep) {
+    if (!f || !f->open || f->temp < 0) return kEOF;
+    DosFileSystem* files = f->fs;
+    const int temp = f->temp;
+    f->temp = -1;  // ended here rather than by fclose
+    keep = fclose(f) == 0 && keep;
+    return files->end_temp(temp, keep) == kDosOk && keep ? 0 : kEOF;
 }
 
 int fgetc(FILE* f) {
@@ -239,7 +261,9 @@ int fgetc(FILE* f) {
         f->unget = -1;
         return c;
     }
-    if (f->eof) return kEOF;
+    // A file's end stays; the console is asked again, so that every read at the end of
+    // standard input ends a prompt's line that was written since.
+    if (f->eof && f->handle != 0) return kEOF;
     int c = raw_get(f);
     if (c == kEOF || (f->text && c == kCtrlZ)) {
         if (c == kCtrlZ) --f->pos;  // it stays, so every later read ends there too

@@ -89,6 +89,17 @@ public:
     // the place of the name `to` in one step on the host, whether a file of that name
     // exists or not; a directory or a read-only file of that name is refused (5).
     uint16_t replace(const std::string& from, const std::string& to);
+    // The C library's temporary file of a save of `target` (no INT 21h function has it):
+    // created new, never over an existing file, in the host directory the name lies in,
+    // under a host name that begins with a dot (so no DOS name reaches it and no listing
+    // shows it), and opened into a handle for reading and writing; `temp` names it to
+    // end_temp. Errors as create gives them. A temporary file that is never ended is
+    // removed when the machine ends.
+    uint16_t create_temp(const std::string& target, uint16_t& handle, int& temp);
+    // Ends a temporary file whose handle is closed: with `put_in_place` it takes the place
+    // of its target as replace puts a file (5 when that is refused, the temporary file
+    // then removed); without, it is removed.
+    uint16_t end_temp(int temp, bool put_in_place);
     uint16_t get_attributes(const std::string& dos_name, uint16_t& attrib);
     // Only the read-only bit has an effect (the host's write permission).
     uint16_t set_attributes(const std::string& dos_name, uint16_t attrib);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,6 +113,19 @@ struct DosFileSystem::Impl {
                           HostName& hf, HostName& ht) const;
     // Renames hf's host file to ht's, keeping the name index current; whether it moved.
     bool move_host(const HostName& hf, const HostName& ht) const;
+    // Puts hf's file in ht's place in one step, the data on the disk first: 0 or 5 (a
+    // directory, or a read-only file in the place).
+    uint16_t put_in_place(const HostName& hf, const HostName& ht) const;
+
+    // The temporary files of saves under way: the host path and the target, resolved
+    // from the root with its last component in its stored form.
+    struct TempFile {
+        std::string host;
+        DosPath target;
+    };
+    std::map<int, TempFile> temps;
+    int next_temp = 0;       // the key of the next temporary file
+    unsigned temp_names = 0;  // host names tried for temporary files so far
     // Replaces the last component of a name to be created by its stored form: 0 or 3.
     static uint16_t store_last(DosPath& p);
 

@@ -78,6 +78,7 @@ DosFileSystem::Impl::~Impl() {
     for (HandleSlot& h : handles)
         if (h.kind == HandleSlot::Kind::File) ::close(h.fd);
     if (cached_fd >= 0) ::close(cached_fd);
+    for (const auto& [key, temp] : temps) ::unlink(temp.host.c_str());  // saves never ended
 }
 
 HandleSlot* DosFileSystem::Impl::slot(uint16_t handle) {
@@ -240,11 +241,15 @@ uint16_t DosFileSystem::rename(const std::string& from, const std::string& to) {
 uint16_t DosFileSystem::replace(const std::string& from, const std::string& to) {
     HostName hf, ht;
     if (uint16_t err = impl_->resolve_move(from, to, drive_, hf, ht)) return err;
+    return impl_->put_in_place(hf, ht);
+}
+
+uint16_t DosFileSystem::Impl::put_in_place(const HostName& hf, const HostName& ht) const {
     if (hf.is_dir || ht.is_dir || (ht.exists && host_file_read_only(ht.path)))
         return kDosAccessDenied;
     // The data reaches the disk before the name moves, and the directory after it, so a
     // crash at any moment leaves the old file or the new one under the name.
-    if (!sync_host_file(hf.path, O_RDONLY) || !impl_->move_host(hf, ht)) return kDosAccessDenied;
+    if (!sync_host_file(hf.path, O_RDONLY) || !move_host(hf, ht)) return kDosAccessDenied;
     sync_host_file(ht.path.substr(0, ht.path.find_last_of('/') + 1), O_RDONLY | O_DIRECTORY);
     return kDosOk;
 }

@@ -20,16 +20,15 @@ enum : int16_t {
 
 inline constexpr int kFileNameMax = 256;
 
-// A save under way: the stream on the temporary file and the two names.
+// A save under way: the stream on its temporary file.
 struct FileSave {
     pc98::crt::FILE* stream;
-    char name[kFileNameMax + 1];
-    char temp[kFileNameMax + 1];  // the name with the extension $$$, in its directory
 };
 
-// Creates the temporary file of name with mode ("wb", "wt" or "w"): kFileOk, or
-// kFileNoFile when it cannot be created or the name leaves no other name for it (too long,
-// or its extension is $$$ already).
+// Creates the temporary file of a save of name with mode ("wb", "wt" or "w"): kFileOk,
+// or kFileNoFile when the name is too long or the file cannot be created (no such
+// directory, a name DOS refuses). The temporary file is the C library's (fopen_temp), so
+// no file of the user's, whatever its name, is touched before the file is put in place.
 int16_t file_save_open(FileSave* save, const char* name, const char* mode);
 // Ends the save: with written false (the writer saw a failure), or after a write that
 // failed (the stream's error), a failing flush, close or replacement, the temporary file

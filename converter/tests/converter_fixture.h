@@ -20,6 +20,7 @@ protected:
     void put(const std::string& rel, const std::string& bytes) const { dir_.put(rel, bytes); }
     std::string get(const std::string& rel) const { return dir_.get(rel); }
     bool exists(const std::string& rel) const { return dir_.exists(rel); }
+    size_t entries() const { return dir_.entries(); }
 
     void put_set(const std::string& base, const OldSet& s) const {
         put(base + ".KVE", s.header.bytes());

@@ -85,6 +85,10 @@ TEST_F(Dialogue, EachFailureEndsWithItsLineAndStatus1) {
         {"typed destination too long", {}, "DATA " + long_name + "\n", kAsk + kWriteFailed},
         {"input ends before the source", {}, " \n", "変換元ファイル名=\n" + kReadFailed},
         {"input ends before the destination", {}, "DATA\n", kAsk + "\n" + kWriteFailed},
+        // The end of input in the source's line ends the first prompt's line, and the next
+        // read at the end the second's.
+        {"input ends without a line end", {}, "表",
+         "変換元ファイル名=\n変換先ファイル名=\n" + kWriteFailed},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,7 +149,7 @@ TEST_F(Dialogue, WriteFailureLeavesTheOlderFileUntouched) {
     EXPECT_EQ(out, kBanner + "[DATA]->[OUT]\n" + kReading + expanding("ver3.1") + kWriting +
                        kWriteFailed);
     EXPECT_EQ(get("OUT.KVR"), older);
-    EXPECT_FALSE(exists("OUT.$$$"));
+    EXPECT_EQ(entries(), 4u);  // the set and the older file: no temporary file stays
 
     // Without the limit the same conversion replaces it.
     EXPECT_EQ(run({"DATA", "OUT"}), 0);

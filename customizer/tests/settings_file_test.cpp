@@ -119,7 +119,7 @@ TEST_F(SettingsFixture, SavedFileReplacesAnOlderOne) {
     set_path("A:\\KAVRO.CFG");
     ASSERT_EQ(cfg_save(), kCfgOk);
     EXPECT_EQ(read_host_bytes(host("KAVRO.CFG")), image_blocks());
-    EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
+    EXPECT_EQ(drive.entries(), 1u);  // no temporary file stays
 }
 
 // A name of its own length, not a path slot: nothing past its NUL is read.
@@ -139,7 +139,7 @@ TEST_F(SettingsFixture, ASaveOverAReadOnlyFileFailsWithTheWriteErrorAndKeepsIt) 
     EXPECT_EQ(result, kCfgIoError);
     EXPECT_EQ(cfg_save_message(result), 5);
     EXPECT_EQ(read_host_bytes(host("KAVRO.CFG")), old_file);
-    EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
+    EXPECT_EQ(drive.entries(), 1u);  // no temporary file stays
 }
 
 TEST_F(SettingsFixture, ASaveIntoAMissingDirectoryFails) {
@@ -156,7 +156,7 @@ TEST_F(SettingsFixture, ASaveOntoADirectoryFailsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(result, kCfgIoError);
     EXPECT_EQ(cfg_save_message(result), 5);
     EXPECT_TRUE(std::filesystem::is_directory(host("SUB.CFG")));
-    EXPECT_FALSE(std::filesystem::exists(host("SUB.$$$")));
+    EXPECT_EQ(drive.entries(), 1u);  // no temporary file stays
 }
 
 TEST_F(SettingsFixture, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
@@ -172,7 +172,7 @@ TEST_F(SettingsFixture, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(result, kCfgIoError);
     EXPECT_EQ(cfg_save_message(result), 5);
     EXPECT_EQ(read_host_bytes(host("KAVRO.CFG")), old_file);
-    EXPECT_FALSE(std::filesystem::exists(host("KAVRO.$$$")));
+    EXPECT_EQ(drive.entries(), 1u);  // no temporary file stays
 }
 
 TEST_F(SettingsFixture, DumpGoesBesideTheSettingsFileWithTheIndexUnconverted) {

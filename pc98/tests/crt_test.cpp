@@ -3,8 +3,13 @@
 #include "pc98/crt.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "host_dir_fixture.h"
+#include "pc98/dos_files.h"
 #include "pc98/dos_memory.h"
 
 namespace pc98 {
@@ -260,6 +265,88 @@ TEST_F(CrtTest, ReplacePutsAFileInPlaceOfAnyOtherButAReadOnlyOneOrADirectory) {
     EXPECT_EQ(get("WORK/RO.KLP"), "kept");
     EXPECT_EQ(c::replace("MISSING.$$$", "OLD.KVR"), -1);
     EXPECT_EQ(get("WORK/old.kvr"), "new");
+}
+
+// The host names in WORK, in byte order, dot-files too.
+std::vector<std::string> host_names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The names a DOS search lists.
+std::vector<std::string> listed() {
+    std::vector<std::string> names;
+    c::ffblk b{};
+    for (int r = c::findfirst("*.*", &b, 0); r == 0; r = c::findnext(&b)) names.push_back(b.ff_name);
+    return names;
+}
+
+TEST_F(CrtTest, ASavesTemporaryFileIsANewUnlistedFileOfItsOwnBesideItsTarget) {
+    put("WORK/OLD.KTP", "old");
+    put("WORK/OLD.$$$", "the user's");
+    // The first name the machine tries is taken: a left-over is never opened.
+    const std::string taken = ".OLD.KTP.save-" + std::to_string(::getpid()) + "-0";
+    put("WORK/" + taken, "left over");
+    c::FILE* raw = c::fopen_temp("OLD.KTP", "wb");
+    c::FILE* text = c::fopen_temp("old.txt", "w");  // another extension, another file
+    c::FILE* second = c::fopen_temp("OLD.KTP", "wb");
+    ASSERT_TRUE(raw && text && second);
+    EXPECT_EQ(host_names(root_ + "/WORK").size(), 6u);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"OLD.$$$", "OLD.KTP"}));
+    c::fputs("new", raw);
+    c::fputs("text\n", text);
+    c::fputs("dropped", second);
+    EXPECT_EQ(c::fclose_temp(raw, true), 0);
+    EXPECT_EQ(c::fclose_temp(text, true), 0);
+    EXPECT_EQ(c::fclose(second), 0);  // a plain close drops the file
+    EXPECT_EQ(get("WORK/OLD.KTP"), "new");
+    EXPECT_EQ(get("WORK/old.txt"), "text\r\n");
+    EXPECT_EQ(get("WORK/OLD.$$$"), "the user's");
+    EXPECT_EQ(get("WORK/" + taken), "left over");
+    EXPECT_EQ(host_names(root_ + "/WORK"),
+              (std::vector<std::string>{taken, "OLD.$$$", "OLD.KTP", "old.txt"}));
+}
+
+TEST_F(CrtTest, ASavesTemporaryFileIsRemovedOnEveryFailure) {
+    put("WORK/RO.KLP", "kept");
+    std::filesystem::permissions(root_ + "/WORK/RO.KLP", std::filesystem::perms::owner_read);
+    mkdir("WORK/DIR");
+    const auto before = host_names(root_ + "/WORK");
+    struct Case {
+        const char* what;
+        const char* target;
+        uint64_t disk_fills_after;
+        bool keep;
+    } cases[] = {
+        {"the writer gave up", "RO.KLP", DiskFaults::kNever, false},
+        {"a read-only target", "RO.KLP", DiskFaults::kNever, true},
+        {"a directory in the place", "DIR", DiskFaults::kNever, true},
+        {"the disk is full", "NEW.KLP", 2, true},
+    };
+    for (const Case& t : cases) {
+        DiskFaults faults;
+        faults.fill_after = t.disk_fills_after;
+        machine_->files().set_disk_faults(faults);
+        c::FILE* f = c::fopen_temp(t.target, "wb");
+        ASSERT_NE(f, nullptr) << t.what;
+        c::fputs("new", f);
+        EXPECT_EQ(c::fclose_temp(f, t.keep), c::kEOF) << t.what;
+        EXPECT_EQ(host_names(root_ + "/WORK"), before) << t.what;
+    }
+    machine_->files().set_disk_faults({});
+    EXPECT_EQ(get("WORK/RO.KLP"), "kept");
+    for (const char* refused : {"NODIR\\X.KLP", "A*.KLP", "\\"})
+        EXPECT_EQ(c::fopen_temp(refused, "wb"), nullptr) << refused;
+    EXPECT_EQ(c::fopen_temp("RO.KLP", "rb"), nullptr);  // a temporary file is written
+
+    // One that the program never ended goes with the machine.
+    c::fputs("half", c::fopen_temp("RO.KLP", "wb"));
+    scope_.reset();
+    machine_.reset();
+    EXPECT_EQ(host_names(root_ + "/WORK"), before);
 }
 
 TEST_F(CrtTest, FarHeapLivesInDosMemory) {

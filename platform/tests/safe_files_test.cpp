@@ -28,21 +28,47 @@ bool fail_midway(crt::FILE* f, const void*) {
 }
 
 TEST_F(SafeFiles, ASaveReplacesTheOldFileOnlyWhenAllOfItWasWritten) {
-    make_file("OLD.KTP", "old bytes");
-    ASSERT_EQ(file_save("OLD.KTP", "wb", write_new, nullptr), kFileOk);
-    EXPECT_EQ(host("OLD.KTP"), kNew);
-    EXPECT_EQ(entries(), 1u);
+    // A user's own file of the extension $$$ is only a file: never opened, moved or
+    // removed; targets of that extension, or one that DOS cuts to it, are saved as any.
+    make_file("OLD.$$$", "the user's");
+    struct Case {
+        const char* target;
+        const char* host;  // the name DOS stores it under
+    } cases[] = {{"OLD.KTP", "OLD.KTP"}, {"SAME.$$$", "SAME.$$$"}, {"NOTE.$$$X", "NOTE.$$$"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        make_file(c.host, "old bytes");
+        const size_t files = entries();
+        ASSERT_EQ(file_save(c.target, "wb", write_new, nullptr), kFileOk);
+        EXPECT_EQ(host(c.host), kNew);
 
-    make_file("OLD.KTP", "old bytes");
-    EXPECT_EQ(file_save("OLD.KTP", "wb", fail_midway, nullptr), kFileIoError);
-    // The writer sees nothing: the stream's buffer fails when it is written out.
-    pc98::DiskFaults full;
-    full.fill_after = 1024;
-    m->files().set_disk_faults(full);
-    EXPECT_EQ(file_save("OLD.KTP", "wb", write_new, nullptr), kFileIoError);
-    m->files().set_disk_faults({});
-    EXPECT_EQ(host("OLD.KTP"), "old bytes");
-    EXPECT_EQ(entries(), 1u);  // no temporary file stays
+        make_file(c.host, "old bytes");
+        EXPECT_EQ(file_save(c.target, "wb", fail_midway, nullptr), kFileIoError);
+        // The writer sees nothing: the stream's buffer fails when it is written out.
+        pc98::DiskFaults full;
+        full.fill_after = 1024;
+        m->files().set_disk_faults(full);
+        EXPECT_EQ(file_save(c.target, "wb", write_new, nullptr), kFileIoError);
+        m->files().set_disk_faults({});
+        EXPECT_EQ(host(c.host), "old bytes");
+        EXPECT_EQ(entries(), files);  // no temporary file stays
+    }
+    EXPECT_EQ(host("OLD.$$$"), "the user's");
+}
+
+TEST_F(SafeFiles, TwoSavesUnderWayAtOnceEachWriteTheirOwnFile) {
+    make_file("OLD.KTP", "old raw");
+    make_file("OLD.TXT", "old text");
+    FileSave raw, text;
+    ASSERT_EQ(file_save_open(&raw, "OLD.KTP", "wb"), kFileOk);
+    ASSERT_EQ(file_save_open(&text, "OLD.TXT", "wt"), kFileOk);
+    ASSERT_TRUE(file_write_exact(raw.stream, "raw", 3));
+    ASSERT_TRUE(file_write_exact(text.stream, "text\n", 5));
+    EXPECT_EQ(file_save_close(&text, true), kFileOk);
+    EXPECT_EQ(file_save_close(&raw, true), kFileOk);
+    EXPECT_EQ(host("OLD.KTP"), "raw");
+    EXPECT_EQ(host("OLD.TXT"), "text\r\n");
+    EXPECT_EQ(entries(), 2u);
 }
 
 TEST_F(SafeFiles, ATargetThatCannotBeReplacedOrCreatedKeepsEverything) {
@@ -57,7 +83,7 @@ TEST_F(SafeFiles, ATargetThatCannotBeReplacedOrCreatedKeepsEverything) {
         {"DIR.KLP", kFileIoError},
         {"RO.KLP", kFileIoError},
         {"NODIR\\X.KLP", kFileNoFile},
-        {"SAME.$$$", kFileNoFile},  // no other name for the temporary file
+        {"WILD*.KLP", kFileNoFile},
         {std::string(257, 'A'), kFileNoFile},
     };
     for (const Case& c : cases) {

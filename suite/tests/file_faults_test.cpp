@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,16 +126,28 @@ Writer list_save(const char* row, const char* file, int16_t kind) {
             kWriteError, &lst_modified};
 }
 
-Writer image_save(const char* row, const char* file, uint16_t segment, uint16_t size) {
+// An image file: the program names it as dos_name (file unless given), which DOS stores as
+// file.
+Writer image_save(const char* row, const char* file, uint16_t segment, uint16_t size,
+                  const char* dos_name = nullptr) {
+    const char* name = dos_name ? dos_name : file;
     return {row, file, [] { sd_use_message_box(); },
             [=](SuiteFiles& t) {
                 return t.run_command(
-                    [=] { return int(sd_save_image_file(file, pc98::FarPtr(segment, 0), size)); });
+                    [=] { return int(sd_save_image_file(name, pc98::FarPtr(segment, 0), size)); });
             },
             kWriteError, nullptr};
 }
 
-TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFills) {
+// The user's own file beside a target whose name part it shares, with the extension $$$.
+std::string users_dollar_file(const std::string& file) {
+    return file.substr(0, file.find('.')) + ".$$$";
+}
+
+// The rows that differ only in extension (T.KTP and T.KTX, L.KLP and L.KLT, LIST.KLG and
+// LIST.KOP, PIC.T and PIC.B) save beside one another, each beside a file of the user's
+// named NAME.$$$, which every save leaves as it was.
+TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFillsOrTheFileIsReadOnly) {
     put_old_data_set();
     const std::vector<Writer> writers = {
         {"settings", "KAVRO.CFG", [] { std::strcpy(cfg_settings.path, "KAVRO.CFG"); },
@@ -145,6 +158,8 @@ TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFills) {
          [](SuiteFiles& t) { return t.convert(); }, kConvertWriteFailed, nullptr},
         image_save("text image", "PIC.T", 0xA000, kSdTextPlaneSize),
         image_save("graphic image", "PIC.B", 0xA800, kSdGraphicPlaneSize),
+        image_save("image named past its extension", "NOTE.$$$", 0xA000, kSdTextPlaneSize,
+                   "NOTE.$$$X"),
         pattern_save("raw tiles", "T.KTP", &tile_editor_shell, kFormRaw, tile_path),
         pattern_save("text tiles", "T.KTX", &tile_editor_shell, kFormText, tile_path),
         pattern_save("raw lines", "L.KLP", &line_editor_shell, kFormRaw, line_path),
@@ -159,8 +174,12 @@ TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFills) {
         std::strcpy(list.programs[i], "PROGRAM.EXE");
     }
     const std::string old = "the old file";
+    const std::string users = "the user's own";
+    namespace fs = std::filesystem;
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.row);
+        const std::string dollar = users_dollar_file(w.file);
+        if (dollar != w.file) put(dollar, users);
         put(w.file, old);
         w.prepare();
         tile_modified = 1;
@@ -168,18 +187,31 @@ TEST_F(SuiteFiles, EveryWriterKeepsTheOldFileWhenTheDiskFills) {
         const size_t size = get(w.file).size();
         ASSERT_GT(size, old.size());
         const size_t files = entries();
-        for (const testsupport::DiskFaultCase& c : testsupport::write_fault_cases(size)) {
-            SCOPED_TRACE(c.name);
+        // The writer over the old file, failing: its failure told, the old file kept.
+        auto fails = [&](const pc98::DiskFaults& faults, bool read_only) {
             put(w.file, old);
+            if (read_only) fs::permissions(path(w.file), fs::perms::owner_read);
             w.prepare();
             tile_modified = 1;
-            fault(c.faults);
+            fault(faults);
             EXPECT_NE(w.write(*this), 0);
             fault({});
+            fs::permissions(path(w.file), fs::perms::owner_read | fs::perms::owner_write);
             EXPECT_TRUE(!w.failure || reported(w.failure));
             EXPECT_TRUE(!w.modified || *w.modified == 1);
             EXPECT_EQ(get(w.file), old);
             EXPECT_EQ(entries(), files);  // no temporary file stays
+        };
+        for (const testsupport::DiskFaultCase& c : testsupport::write_fault_cases(size)) {
+            SCOPED_TRACE(c.name);
+            fails(c.faults, false);
+        }
+        {
+            SCOPED_TRACE("read-only");
+            fails({}, true);
+        }
+        if (dollar != w.file) {
+            EXPECT_EQ(get(dollar), users);
         }
     }
 }
