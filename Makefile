@@ -26,27 +26,18 @@ sanitize:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKAVRO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
 
 # The fuzz targets of fuzz/, built with clang in $(FUZZ_BUILD) and run FUZZ_SECONDS each;
-# without clang they are skipped.
-HAVE_CLANG = $(shell command -v clang++ >/dev/null && echo yes)
-
-fuzz-build: deps
-ifeq ($(HAVE_CLANG),yes)
+# clang and its fuzzer runtime are installed first when missing.
+fuzz-build:
+	./scripts/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKAVRO_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-else
-	@echo "clang++ not found: the fuzz targets are skipped"
-endif
 
 fuzz: fuzz-build
-ifeq ($(HAVE_CLANG),yes)
 	./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
-endif
 
 # Writes each target's seeds anew into fuzz/seeds/NAME.
 fuzz-seeds: fuzz-build
-ifeq ($(HAVE_CLANG),yes)
 	for t in $(FUZZ_BUILD)/bin/fuzz_*; do KAVRO_FUZZ_SEEDS=fuzz/seeds/$${t##*/fuzz_} $$t || exit 1; done
-endif
 
 clean:
 	rm -rf build build-asan $(FUZZ_BUILD)

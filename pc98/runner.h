@@ -20,12 +20,14 @@ struct ProgramSpec {
 
 // Exit statuses of the runner itself (beside the program's own).
 inline constexpr int kExitStartFault = 1;  // the fonts, the window or the trace file failed
-inline constexpr int kExitBadScript = 2;  // the script was refused before the start
+inline constexpr int kExitBadScript = 2;  // the script or a variable's value was refused
 inline constexpr int kExitNoInput = 3;    // input was awaited and none was left
 inline constexpr int kExitFault = 4;      // the program faulted against the platform
 
 // Builds the machine from the environment, runs spec.main and returns the process's
-// exit status. Call it from main(): `return pc98::run_program(argc, argv, spec);`.
+// exit status (kExitBadScript, before anything runs, when a variable that takes one of a
+// few values has another). Call it from main():
+// `return pc98::run_program(argc, argv, spec);`.
 int run_program(int argc, char** argv, const ProgramSpec& spec);
 
 struct RunSettings {

@@ -1,4 +1,5 @@
 // The process entry of a program: the run's settings from the environment.
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,13 +20,35 @@ const char* env(const char* name) {
     return v && *v ? v : nullptr;
 }
 
+// The runner's variables that take one of a few values. Any other value refuses the run
+// before the machine is built, as a refused script does, so that a mistyped setting is
+// never taken for its default. An empty value stands for the variable unset.
+struct ChoiceVariable {
+    const char* name;
+    std::array<const char*, 2> values;
+};
+constexpr ChoiceVariable kChoiceVariables[] = {
+    {"PC98_VIDEO", {"window", "none"}},  {"PC98_CONSOLE", {"utf8", "sjis"}},
+    {"PC98_16COLOR", {"0", "1"}},        {"PC98_MOUSE", {"0", "1"}},
+    {"PC98_GINIT_FAIL", {"0", "1"}},
+};
+
+// False, with a message naming the variable and its values, when one has another value.
+bool choices_known() {
+    for (const ChoiceVariable& var : kChoiceVariables) {
+        const char* v = env(var.name);
+        if (!v || std::strcmp(v, var.values[0]) == 0 || std::strcmp(v, var.values[1]) == 0)
+            continue;
+        std::fprintf(stderr, "pc98: %s=%s is refused: it takes %s or %s\n", var.name, v,
+                     var.values[0], var.values[1]);
+        return false;
+    }
+    return true;
+}
+
 // PC98_VIDEO: window or none; by default a window when there is a display to show it on.
 bool want_window() {
-    if (const char* v = env("PC98_VIDEO")) {
-        if (std::strcmp(v, "window") == 0) return true;
-        if (std::strcmp(v, "none") == 0) return false;
-        std::fprintf(stderr, "pc98: PC98_VIDEO=%s is neither 'window' nor 'none'; ignored\n", v);
-    }
+    if (const char* v = env("PC98_VIDEO")) return std::strcmp(v, "window") == 0;
     return env("DISPLAY") || env("WAYLAND_DISPLAY");
 }
 
@@ -41,6 +64,7 @@ bool read_file(const char* path, std::string& out) {
 }  // namespace
 
 int run_program(int argc, char** argv, const ProgramSpec& spec) {
+    if (!choices_known()) return kExitBadScript;
     RunSettings settings;
     for (int i = 1; i < argc; ++i) settings.args.emplace_back(argv[i]);
     if (argc > 0) {

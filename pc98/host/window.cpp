@@ -282,6 +282,13 @@ std::string window_title(std::string_view program, bool pointer_held) {
     return pointer_held ? title + " (Ctrl+Alt releases the mouse)" : title;
 }
 
+CloseQuestion close_question(std::string_view program) {
+    return {window_title(program, false), "終了の確認 / End the program?",
+            "プログラムを終了しますか? 保存していない変更は失われます。\n"
+            "End the program? Changes that are not saved will be lost.",
+            "はい / Yes", "いいえ / No"};
+}
+
 bool shows_a_window(std::string_view driver, const char* requested) {
     if (driver.empty()) return false;
     if (driver != "offscreen" && driver != "dummy") return true;

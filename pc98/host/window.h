@@ -33,6 +33,18 @@ std::unique_ptr<InputSource> open_window(Machine& m, InputSource* script,
 // release it.
 std::string window_title(std::string_view program, bool pointer_held);
 
+// What the window shows while it asks whether to end the program: its title without the
+// pointer's hint (the pointer is let go for the question), and the question's box in
+// Japanese and English.
+struct CloseQuestion {
+    std::string window_title;
+    const char* box_title;
+    const char* text;
+    const char* yes;
+    const char* no;
+};
+CloseQuestion close_question(std::string_view program);
+
 // Whether SDL's video driver `driver` shows a window to someone: SDL falls back to its
 // offscreen and dummy drivers when no display is there, and those count only when they
 // are the driver asked for (`requested`: SDL's video driver hint, or null).

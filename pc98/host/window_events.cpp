@@ -182,17 +182,19 @@ void SdlWindow::update_capture() {
 }
 
 void SdlWindow::confirm_close() {
+    const CloseQuestion q = close_question(program_);
     if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
-    static const SDL_MessageBoxButtonData buttons[] = {
+    SDL_SetWindowTitle(window_, q.window_title.c_str());
+    const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
-         "No"},
-        {0, 1, "Yes"},
+         q.no},
+        {0, 1, q.yes},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window_, "End the program?",
-                                 "End the program? Changes that are not saved will be lost.",
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window_, q.box_title, q.text,
                                  SDL_arraysize(buttons), buttons, nullptr};
     int choice = 0;
     if (SDL_ShowMessageBox(&box, &choice) == 0 && choice == 1) throw ProgramExit{kWindowClosedStatus};
+    SDL_SetWindowTitle(window_, window_title(program_, captured_).c_str());
     if (captured_) SDL_SetRelativeMouseMode(SDL_TRUE);
 }
 

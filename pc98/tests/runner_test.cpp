@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 
 #include "pc98/cpu.h"
@@ -360,6 +362,71 @@ TEST_F(RunnerTest, ArgvZeroIsTheCurrentDirectoryAndTheProgramsDosName) {
               0);
     EXPECT_EQ(g.argv, (std::vector<std::string>{"A:\\WORK\\SUB\\CUSTOMIZ.EXE", "/W40", "MYSET",
                                                 "日本 x"}));
+}
+
+int starts(int, char**) {
+    g.started = true;
+    return 9;
+}
+
+// The process entry on the given values of the runner's variables (null: unset); the
+// process's own values are put back after.
+int run_process_with(std::initializer_list<std::pair<const char*, const char*>> vars) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const auto& [name, value] : vars) {
+        const char* was = std::getenv(name);
+        saved.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    g = Seen{};
+    const int status = run_program(1, argv, ProgramSpec{"test", starts});
+    for (const auto& [var, was] : saved) {
+        if (was)
+            setenv(var.c_str(), was->c_str(), 1);
+        else
+            unsetenv(var.c_str());
+    }
+    return status;
+}
+
+TEST(RunnerEnvironment, AnUnknownValueOfAChoiceVariableIsRefusedNamingTheValuesItTakes) {
+    const struct {
+        const char* var;
+        const char* value;
+        const char* takes;
+    } cases[] = {
+        {"PC98_VIDEO", "windowed", "window or none"}, {"PC98_CONSOLE", "latin1", "utf8 or sjis"},
+        {"PC98_16COLOR", "no", "0 or 1"},             {"PC98_MOUSE", "2", "0 or 1"},
+        {"PC98_GINIT_FAIL", "yes", "0 or 1"},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run_process_with({{"PC98_VIDEO", "none"}, {c.var, c.value}}), kExitBadScript)
+            << c.var;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string(c.var) + "=" + c.value), std::string::npos) << err;
+        EXPECT_NE(err.find(c.takes), std::string::npos) << err;
+        EXPECT_FALSE(g.started) << c.var;
+    }
+}
+
+TEST(RunnerEnvironment, EveryValueAChoiceVariableTakesRunsTheProgram) {
+    EXPECT_EQ(run_process_with({{"PC98_VIDEO", "none"}, {"PC98_CONSOLE", "sjis"},
+                                {"PC98_16COLOR", "1"}, {"PC98_MOUSE", "0"},
+                                {"PC98_GINIT_FAIL", "0"}}),
+              9);
+    EXPECT_TRUE(g.started);
+    EXPECT_EQ(run_process_with({{"PC98_VIDEO", "none"}, {"PC98_CONSOLE", "utf8"},
+                                {"PC98_16COLOR", "0"}, {"PC98_MOUSE", "1"},
+                                {"PC98_GINIT_FAIL", ""}}),
+              9)
+        << "an empty value stands for the variable unset";
+    EXPECT_TRUE(g.started);
 }
 
 // A program's record kept in a host variable, as the modules keep theirs.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pc98/host_text.h"
+#include "testsupport/source_tree.h"
 #include "testsupport/temp_drive.h"
 
 namespace {
@@ -205,15 +206,11 @@ std::vector<std::string> japanese_runs(const std::string& bytes) {
 TEST(SjisTexts, EveryEscapedTextMatchesItsComment) {
     const fs::path root = KAVRO_SOURCE_DIR;
     int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const fs::path& p = entry.path();
-        const std::string rel = fs::relative(p, root).string();
+    for (const fs::path& file : testsupport::source_files(root)) {
+        const std::string rel = file.string();
         // The platform's own tables are not the tools' texts.
-        if (rel.rfind("build", 0) == 0 || rel[0] == '.' || rel.rfind("pc98", 0) == 0 ||
-            rel.find("/tests/") != std::string::npos)
-            continue;
-        if (p.extension() != ".cpp" && p.extension() != ".h") continue;
-        for (const TextGroup& g : text_groups(testsupport::read_host(p))) {
+        if (rel.rfind("pc98", 0) == 0 || rel.find("/tests/") != std::string::npos) continue;
+        for (const TextGroup& g : text_groups(testsupport::read_host(root / file))) {
             const std::string where = rel + ":" + std::to_string(g.first_line);
             for (const std::string& run : japanese_runs(g.bytes)) {
                 EXPECT_NE(g.comment.find(run), std::string::npos)

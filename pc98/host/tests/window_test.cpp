@@ -279,6 +279,17 @@ TEST(WindowTitle, NamesTheProgramAndWhileThePointerIsHeldHowToReleaseIt) {
               "tileedit \u2014 PC-9801 (Ctrl+Alt releases the mouse)");
 }
 
+TEST(WindowClose, TheQuestionReadsInJapaneseAndEnglishUnderATitleWithoutThePointersHint) {
+    const CloseQuestion q = close_question("tileedit");
+    EXPECT_EQ(q.window_title, "tileedit \u2014 PC-9801");
+    EXPECT_EQ(std::string(q.text),
+              "プログラムを終了しますか? 保存していない変更は失われます。\n"
+              "End the program? Changes that are not saved will be lost.");
+    EXPECT_EQ(std::string(q.yes), "はい / Yes");
+    EXPECT_EQ(std::string(q.no), "いいえ / No");
+    EXPECT_EQ(std::string(q.box_title), "終了の確認 / End the program?");
+}
+
 TEST(WindowDriver, OnlyADisplaysDriverOrTheOneAskedForShowsAWindow) {
     const struct {
         const char* driver;
