@@ -1,5 +1,6 @@
 // listedit's list files (KLG and KOP, one reader). What the reader accepted stays inside
-// the table (at most 22 entries, each field terminated inside its slot) and, saved by
+// the table (at most 22 entries, each field terminated inside its slot, the slots past
+// them empty) and, saved by
 // the editor's writer, reads back the same; listedit started on the file shows its
 // entries in the picker and ends only when the user quits.
 #include <cstring>
@@ -58,6 +59,9 @@ void check(const uint8_t*, size_t) {
         for (int i = 0; i < t.count; ++i)
             fuzz::require(std::memchr(t.titles[i], 0, kListTitleBytes) && std::memchr(t.programs[i], 0, kListProgramBytes),
                           "entry " + std::to_string(i) + " ends inside its slots");
+        for (int i = t.count; i < kListEntries; ++i)
+            fuzz::require(t.titles[i][0] == '\0' && t.programs[i][0] == '\0',
+                          "slot " + std::to_string(i) + " past the count is empty");
         const std::vector<std::string> read = entries(t);
         save_as("OUT", 0);
         std::memset(&t, 'N', sizeof t);

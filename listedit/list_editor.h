@@ -73,15 +73,19 @@ inline constexpr int16_t kLstNameBrowsed = 2;
 int16_t lst_ask_file_name(int16_t kind);
 void lst_file_load(int16_t kind);
 void lst_file_save(int16_t kind);
-// Kinds 0 and 1 force their extension on the name; kind 2 reads the name as named when a
-// file has it, else the first list of the name's stem (lst_read_as_named). 0 when read.
+// Kinds 0 and 1 force their extension on the name; kind 2 reads the name as named, its
+// extension giving the list's kind. 0 when read; a missing file is message 3.
 int16_t lst_read_file(int16_t kind);
-int16_t lst_read_as_named();
+// The command line's name: as named when a file has it, else the first list of the name's
+// stem, else the first file of that stem. 0 when read.
+int16_t lst_read_argument();
 // 0 when every entry was written and the file put in place; 1 after message 3 (it cannot
 // be created) or 5 (a write failed: the older file as it was).
 int16_t lst_write_file(int16_t kind);
 // Reads a list file at path into a table's count, titles and programs: 0, or 1 when it
-// cannot be opened (message 3) or read (message 4), nothing changed. A title line keeps at most 152 bytes and a
+// cannot be opened (message 3) or read (message 4), nothing changed. The slots past the
+// file's entries are left empty; a title on the last line is an entry with an empty
+// program. A title line keeps at most 152 bytes and a
 // program line 256, cut before a character that would cross the limit; the rest of a
 // longer line is dropped, so each line is one field. Shared by the editor and the picker.
 int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListTitleBytes],

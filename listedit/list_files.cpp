@@ -74,13 +74,16 @@ void take_first_file(char* name) {
 // The table as a file is read into it, handed over once the whole file was read.
 ListTable scratch;
 
+// Entries from an empty table: the slots the file does not reach stay empty, and a title
+// on the file's last line is an entry with an empty program.
 bool read_entries(pc98::crt::FILE* f, void* into) {
     ListTable& t = *static_cast<ListTable*>(into);
-    t.count = 0;
+    t = ListTable{};
     while (t.count < kListEntries) {
         if (!read_line(t.titles[t.count], kListTitleBytes - 1, f)) break;
-        if (!read_line(t.programs[t.count], kListProgramBytes - 1, f)) break;
+        const bool whole = read_line(t.programs[t.count], kListProgramBytes - 1, f);
         ++t.count;
+        if (!whole) break;
     }
     return true;
 }
@@ -105,9 +108,6 @@ int16_t read_into_table(int16_t kind) {
 
 int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListTitleBytes],
                          char (*programs)[kListProgramBytes]) {
-    // Slots the file does not reach keep what they held: the scratch starts as the table.
-    std::memcpy(scratch.titles, titles, sizeof scratch.titles);
-    std::memcpy(scratch.programs, programs, sizeof scratch.programs);
     if (msg_file_result(file_load(path, "r", read_entries, &scratch), kMsgReadError)) return 1;
     std::memcpy(titles, scratch.titles, sizeof scratch.titles);
     std::memcpy(programs, scratch.programs, sizeof scratch.programs);
@@ -116,12 +116,12 @@ int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListT
 }
 
 int16_t lst_read_file(int16_t kind) {
-    if (kind == 2) return lst_read_as_named();
+    if (kind == 2) return read_into_table(lst_kind_as_named(lst_segment().file_name));
     force_extension(kind);
     return read_into_table(kind);
 }
 
-int16_t lst_read_as_named() {
+int16_t lst_read_argument() {
     char* name = lst_segment().file_name;
     if (!path_exists(name)) {
         // The wildcard extension stands for the first list of a known kind under the
@@ -165,18 +165,24 @@ int16_t lst_ask_file_name(int16_t kind) {
     default:
         break;
     }
-    // A typed name of any list is read as named (lst_read_as_named).
+    // A name typed for any list is read as named, its extension giving its kind.
     if (kind != 2) force_extension(kind);
     return 0;
 }
 
 void lst_file_load(int16_t kind) {
+    char* name = lst_segment().file_name;
+    char kept[kLstNameBytes];
+    std::memcpy(kept, name, kLstNameBytes);
     const int16_t asked = lst_ask_file_name(kind);
-    if (asked == 1) return;
-    if (!shell_may_discard()) return;
-    msg_show(kMsgReading);
-    // A file picked in the browser exists as named: its own extension gives its kind.
-    lst_read_file(asked == kLstNameBrowsed ? 2 : kind);
+    if (asked != 1 && shell_may_discard()) {
+        msg_show(kMsgReading);
+        // A name from the browser is read as named: its own extension gives its kind.
+        if (lst_read_file(asked == kLstNameBrowsed ? 2 : kind) == 0) return;
+    }
+    // The list was not replaced: the name goes on naming the list in memory, so that the
+    // next Save does not offer the name of a file it never read.
+    std::memcpy(name, kept, kLstNameBytes);
 }
 
 void lst_file_save(int16_t kind) {

@@ -30,7 +30,8 @@ void reset_state() {
 
 // The one command-line argument: a name to read at once as named, or the Load prompt. A
 // name longer than the editor holds is refused as no file, so that a cut name never reads
-// another file.
+// another file. A file that is there but cannot be read leaves the name empty: the next
+// Save does not offer to write over it.
 void take_argument(const char* arg) {
     if (std::strlen(arg) > size_t(kLstNameMax)) {
         msg_show(kMsgNoFile);
@@ -42,7 +43,7 @@ void take_argument(const char* arg) {
         lst_file_load(2);
         return;
     }
-    lst_read_as_named();
+    if (lst_read_argument() != 0 && path_exists(seg.file_name)) seg.file_name[0] = '\0';
 }
 
 void run_item(int16_t item) {

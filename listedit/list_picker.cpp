@@ -63,8 +63,9 @@ int16_t read_file(const char* path) {
     if (lst_read_entries(path, &n, ps.record->titles, ps.record->programs) != 0) return 1;
     ps.lines = n;
     *ps.record->count = n;
-    // The file replaced the table: a list of the kind its extension gives.
-    lst_list_taken(lst_kind_as_named(path));
+    // The file replaced the table: a list of the kind its extension gives. The current
+    // entry's fields are not the file's, so the modified flag stays as it was.
+    lst_picker_kind = lst_kind_as_named(path);
     return 0;
 }
 
@@ -73,6 +74,8 @@ int16_t other_file() {
     std::memcpy(scratch, ps.record->file_name, kLstNameBytes);
     scratch[kLstNameBytes - 1] = '\0';
     if (fsel_prompt(scratch, ps.record->extension, ps.record->title) != 0) return 1;
+    // The file replaces the list as a Load does: unsaved edits are asked about first.
+    if (!shell_may_discard()) return 1;
     if (read_file(scratch) == 0) std::memcpy(ps.record->file_name, scratch, kLstNameBytes);
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "toolkit/line_field.h"
 #include "toolkit/message_box.h"
 #include "toolkit/option_list.h"
+#include "toolkit/pattern_picker.h"
 #include "toolkit/tool_startup.h"
 #include "toolkit/windows.h"
 
@@ -47,20 +48,28 @@ char* slot_of(const EditorShell* editor) { return tile_store()->paths.names[edit
 
 // The text screen, graphics and mouse; 1 after a failure has been reported.
 // One argument: a plain name is read at once in the raw form, anything else opens the
-// raw File Load prompt showing it. A name longer than the slot holds is refused as no
-// file, so that a cut name never reads another file.
+// raw File Load prompt showing it. A name longer than the slot holds, or one that cannot
+// take the editor's extension within it, is refused as no file, so that a cut or
+// unextended name never reads another file. A file that is there but cannot be read
+// leaves the slot empty: the next Save does not offer to write over it.
 void open_argument(const EditorShell* editor, const char* argument) {
+    char name[kPathSlotSize] = {};
     if (std::strlen(argument) > size_t(kPathMax)) {
         msg_show(kMsgNoFile);
         return;
     }
+    txt_copy(name, argument);
+    if (!path_set_extension(name, editor->extension, kPathMax)) {
+        msg_show(kMsgNoFile);
+        return;
+    }
     char* path = slot_of(editor);
-    txt_copy(path, argument);
-    path_set_extension(path, editor->extension, kPathMax);
-    if (path_kind(path) == kPathPlain)
-        editor->read[kFormRaw](path);
-    else
+    std::memcpy(path, name, kPathSlotSize);
+    if (path_kind(path) != kPathPlain) {
         shell_file_load(editor, kFormRaw);
+        return;
+    }
+    if (editor->read[kFormRaw](path) != 0 && path_exists(path)) path[0] = '\0';
 }
 
 void run_item(const EditorShell* editor, int16_t item) {
@@ -124,6 +133,8 @@ int shell_main(const EditorShell* editor, int argc, char** argv) {
     ecur_reset();
     shell_colour_mode = kToolBoardColours;
     if (tool_start(&shell_colour_mode, ecur_draw) != 0) return kToolStartFailed;
+    // A file change from the pattern picker replaces the set as a Load does.
+    patp_set_change_check(shell_may_discard);
     editor->reset();
     if (argc == 2) open_argument(editor, argv[1]);
     editor->draw_screen();
@@ -157,10 +168,18 @@ int16_t shell_ask_file_name(const EditorShell* editor, int16_t form, char* path)
 
 void shell_file_load(const EditorShell* editor, int16_t form) {
     char* path = slot_of(editor);
-    if (shell_ask_file_name(editor, form, path) != 0) return;
-    if (!shell_may_discard()) return;
-    msg_show(kMsgReading);
-    if (editor->read[form](path) == 0 && editor->after_load) editor->after_load();
+    char kept[kPathSlotSize];
+    std::memcpy(kept, path, kPathSlotSize);
+    if (shell_ask_file_name(editor, form, path) == 0 && shell_may_discard()) {
+        msg_show(kMsgReading);
+        if (editor->read[form](path) == 0) {
+            if (editor->after_load) editor->after_load();
+            return;
+        }
+    }
+    // The set was not replaced: the slot goes on naming the data in memory, so that the
+    // next Save does not offer the name of a file it never read.
+    std::memcpy(path, kept, kPathSlotSize);
 }
 
 void shell_file_save(const EditorShell* editor, int16_t form) {

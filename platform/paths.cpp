@@ -80,14 +80,15 @@ int16_t list_directory(char* full) {
 
 }  // namespace
 
-void path_set_extension(char* path, const char* ext, int16_t max) {
+bool path_set_extension(char* path, const char* ext, int16_t max) {
     size_t p = name_start(path);
     // The end of the stem: the first dot, blank or NUL of the name part.
     while (path[p] != '\0' && path[p] != '.' && path[p] != ' ') p += char_length(path + p);
     size_t ext_len = std::strlen(ext);
-    if (long(p + ext_len) >= long(max)) return;
+    if (long(p + ext_len) >= long(max)) return false;
     path[p] = '.';
     std::memcpy(path + p + 1, ext, ext_len + 1);
+    return true;
 }
 
 void path_dir(char* path) {

@@ -8,7 +8,8 @@
 
 // Forces the extension ext (without its dot) on the name part when the result stays
 // within max characters; otherwise path is unchanged. The buffer holds max + 1 bytes.
-void path_set_extension(char* path, const char* ext, int16_t max);
+// True when the name now has the extension.
+bool path_set_extension(char* path, const char* ext, int16_t max);
 // Cuts path to its directory part and appends name (no bound).
 void path_replace_name(char* path, const char* name);
 // Cuts path to its directory part and appends name only when the two lengths add up to

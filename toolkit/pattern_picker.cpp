@@ -41,6 +41,7 @@ constexpr int16_t kStatusAttr = 0x85;
 constexpr int16_t kLineColour = 5;
 constexpr int16_t kFileRow = 23, kFileFirstColumn = 6, kFileLastColumn = 78;
 constexpr int16_t kCellCount = kPatternCount;
+constexpr int16_t kPlaneRow = 4;  // one row of a tile in sixteen colours
 constexpr int16_t kGridRight = kPickGridX + kPickColumns * kPickCellWidth - 1;    // 599
 constexpr int16_t kGridBottom = kPickGridY + kPickColumns * kPickCellHeight - 1;  // 351
 
@@ -48,6 +49,12 @@ char title_buffer[kTitleSize];
 PC98_RUN_STATE(title_buffer);
 PatternPickerDescriptor* running = &patp_line_descriptor;
 PC98_RUN_STATE(running);
+// Asked before a file change replaces the set; none lets every change go on.
+bool (*change_check)() = nullptr;
+PC98_RUN_STATE(change_check);
+// Whether the last tile chosen was raised to four bytes in the set.
+bool tile_raised = false;
+PC98_RUN_STATE(tile_raised);
 int16_t current_cell = 0;
 PC98_RUN_STATE(current_cell);
 EventRecord picker_event;
@@ -95,12 +102,16 @@ void draw_cell(int16_t k) {
         gr_framed_box(x, y, x2, y2, kPickFrameColour, 1, 0, 0, 0, nullptr);
         return;
     }
-    // Sixteen colours take four plane bytes a row: shorter tiles are raised in the set.
-    auto& length = reinterpret_cast<int16_t&>(running->words[k]);
-    if (gr_colour_mode() == 2 && length < 4) length = 4;
+    // Sixteen colours take four plane bytes a row: a shorter tile is drawn as four bytes,
+    // zeros past its length, and stays as it is in the set.
     uint8_t* tile = tile_scratch();
     std::memcpy(tile, running->tiles + k * kTileBytes, kTileBytes);
-    gr_framed_box(x, y, x2, y2, kPickFrameColour, 1, 4, 0, clamp_length(length), tile);
+    int16_t length = clamp_length(int16_t(running->words[k]));
+    if (gr_colour_mode() == 2 && length < kPlaneRow) {
+        std::memset(tile + length, 0, size_t(kPlaneRow - length));
+        length = kPlaneRow;
+    }
+    gr_framed_box(x, y, x2, y2, kPickFrameColour, 1, 4, 0, length, tile);
 }
 
 bool in_grid(int16_t x, int16_t y) {
@@ -214,10 +225,15 @@ int16_t patp_change_file() {
     name[kFselPathSize - 1] = '\0';
     if (fsel_prompt(name, running->default_extension, running->title) != 0) return 1;
     path_set_extension(name, running->default_extension, kFselPathSize - 1);
+    if (change_check && !change_check()) return 1;
     if (patp_load_file(name) != 0) return 1;
     std::memcpy(running->file_name, name, kFselPathSize);
     return 0;
 }
+
+void patp_set_change_check(bool (*check)()) { change_check = check; }
+
+bool patp_tile_raised() { return tile_raised; }
 
 int16_t patp_run(int16_t* current, PatternPickerDescriptor* descriptor, int16_t mode) {
     running = descriptor;
@@ -262,9 +278,18 @@ int16_t patp_choose_tile(PatternSet* set, PathBlock* paths, uint8_t* tile, int16
     d.file_name = paths->names[kPathSlotTilePatterns];
     d.words = reinterpret_cast<uint16_t*>(set->tile_lengths);
     d.tiles = &set->tiles[0][0];
+    tile_raised = false;
     const int16_t result = patp_run(&set->current_tile, &d, mode);
     if (result == 13) {
         const int16_t k = clamp_index(set->current_tile);
+        // The chosen tile takes the four bytes a row needs in sixteen colours.
+        int16_t& stored = set->tile_lengths[k];
+        if (mode == 1 && gr_colour_mode() == 2 && stored < kPlaneRow) {
+            const int16_t old = clamp_length(stored);
+            std::memset(set->tiles[k] + old, 0, size_t(kPlaneRow - old));
+            stored = kPlaneRow;
+            tile_raised = true;
+        }
         *length = clamp_length(set->tile_lengths[k]);
         std::memcpy(tile, set->tiles[k], kTileBytes);
     }

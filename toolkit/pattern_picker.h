@@ -46,9 +46,18 @@ inline constexpr int16_t kPickFrameColour = 7;
 int16_t patp_choose_line(PatternSet* set, PathBlock* paths, uint16_t* pattern, const char* word1,
                          const char* word2, int16_t mode);
 // The same on the tiles (slot 4); on 13 stores the chosen tile's length (0-32) into
-// *length and its 32 bytes into tile.
+// *length and its 32 bytes into tile. In sixteen colours a chosen tile shorter than four
+// bytes is first raised to four in the set, zeros past its old length (patp_tile_raised).
 int16_t patp_choose_tile(PatternSet* set, PathBlock* paths, uint8_t* tile, int16_t* length,
                          const char* word1, const char* word2, int16_t mode);
+
+// True when the last patp_choose_tile raised its chosen tile in the set: a change of the set.
+bool patp_tile_raised();
+
+// Asked after the name of a file change is given and before the file replaces the set:
+// false keeps the set, the name and the picker as they were. The editors set their
+// discard question here; without one (the customizer) every change goes on.
+void patp_set_change_check(bool (*check)());
 
 // Mode 1 runs the picker from *current (brought into 0-99) and on 13 stores the chosen
 // index there; any other mode only loads the descriptor's pattern file (13 read, 27 not).

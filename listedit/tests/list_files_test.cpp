@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,14 @@ TEST_F(ListFiles, ReadingTakesWholeEntriesOfTwoLines) {
         const char* title0;
         std::string program0;
         const char* title1;
+        std::string last_program;  // of the last entry read
     } cases[] = {
-        {"two entries", "A\r\nP1\r\nB\r\nP2\r\n", 2, "A", "P1", "B"},
-        {"empty title", "\r\nP\r\n", 1, "", "P", ""},
-        {"last line without its end", "A\r\nP1", 1, "A", "P1", ""},
-        {"title without its program", "A\r\nP1\r\nB\r\n", 1, "A", "P1", "B"},
-        {"empty file", "", 0, "", "", ""},
-        {"23 entries", entries(23), 22, "T0", "P0", "T1"},
+        {"two entries", "A\r\nP1\r\nB\r\nP2\r\n", 2, "A", "P1", "B", "P2"},
+        {"empty title", "\r\nP\r\n", 1, "", "P", "", "P"},
+        {"last line without its end", "A\r\nP1", 1, "A", "P1", "", "P1"},
+        {"title without its program", "A\r\nP1\r\nB\r\n", 2, "A", "P1", "B", ""},
+        {"empty file", "", 0, "", "", "", ""},
+        {"23 entries", entries(23), 22, "T0", "P0", "T1", "P21"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,10 +47,36 @@ TEST_F(ListFiles, ReadingTakesWholeEntriesOfTwoLines) {
         if (c.count > 0) {
             EXPECT_STREQ(seg.table.titles[0], c.title0);
             EXPECT_EQ(std::string(seg.table.programs[0]), c.program0);
+            EXPECT_EQ(std::string(seg.table.programs[c.count - 1]), c.last_program);
         }
         if (c.count > 1) {
             EXPECT_STREQ(seg.table.titles[1], c.title1);
         }
+    }
+}
+
+// A short list read after a long one, by Load and by the picker's INS, leaves the slots
+// past its entries empty: the count raised to 4 saves two empty entries, nothing of the
+// long list.
+TEST_F(ListFiles, ShortListAfterALongOneLeavesTheSlotsPastItEmpty) {
+    const std::string raise = "key UP\nkey RETURN\nkey BS\nkey BS\ntype 4\nkey RETURN\n";
+    const std::string save = "key ESC\ntype S\nkey HOME\ntype OUT.KLG\nkey RETURN\n";
+    struct Case {
+        const char* what;
+        std::string load;
+    } cases[] = {
+        {"Load", "key ESC\ntype L\nkey HOME\ntype SHORT.KLG\nkey RETURN\n"},
+        {"the picker's INS", "key ESC\ntype G\nkey INS\nkey HOME\ntype SHORT.KLG\nkey RETURN\n"
+                             "key ESC\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        write("LONG.KLG", entries(22));
+        write("SHORT.KLG", "A\r\nPA\r\nB\r\nPB\r\n");
+        std::filesystem::remove(host("OUT.KLG"));
+        EXPECT_EQ(run({"LONG.KLG"}, c.load + raise + save + kQuit), 0);
+        EXPECT_EQ(read("OUT.KLG"), "A\r\nPA\r\nB\r\nPB\r\n\r\n\r\n\r\n\r\n");
     }
 }
 
@@ -137,6 +165,7 @@ TEST_F(ListFiles, SaveOverAReadOnlyFileFailsWithItsMessageAndKeepsTheFile) {
     EXPECT_EQ(read("LIST.KLG"), "A\nP1\n");
 }
 
+// The table and its name stay: the next Save offers the file that was read.
 TEST_F(ListFiles, LoadOfAMissingFileShowsMessageAndKeepsTheTable) {
     write("LIST.KLG", "A\r\nP1\r\n");
     // Load from the menu: the offered name rubbed out, NONE typed, the message kept for
@@ -149,7 +178,7 @@ TEST_F(ListFiles, LoadOfAMissingFileShowsMessageAndKeepsTheTable) {
     EXPECT_EQ(testsupport::trimmed(rows[13], 2, 4), "[ 1]");  // the table's one entry
     EXPECT_EQ(testsupport::trimmed(rows[18], 2, 12), "LIST.KLG");
     EXPECT_EQ(segment().table.count, 1);
-    EXPECT_STREQ(segment().file_name, "NONE.KLG");
+    EXPECT_STREQ(segment().file_name, "LIST.KLG");
 }
 
 }  // namespace

@@ -401,7 +401,8 @@ TEST_F(Picker, TheFileLineShowsTheTailOfALongName) {
     std::string stem = "A:\\";
     for (int i = 0; stem.size() < 196; ++i) stem += char('0' + i % 10);
     const std::string name = stem + ".KLG";  // 200 characters once Load forces the extension
-    EXPECT_EQ(run({}, script("key ESC\ntype L\ntype " + stem + "\nkey RETURN\nkey RETURN\n"
+    write(name.substr(3), "A\r\nPA\r\n");
+    EXPECT_EQ(run({}, script("key ESC\ntype L\ntype " + stem + "\nkey RETURN\n"
                              "key ESC\ntype G\nsnap picker\nkey ESC\n")),
               0);
     ASSERT_STREQ(segment().file_name, name.c_str());

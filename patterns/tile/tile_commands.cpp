@@ -72,6 +72,7 @@ void tile_data_get() {
     PatternStore* store = tile_store();
     if (patp_choose_tile(&store->patterns, &store->paths, chosen_tile, &chosen_length, "", kGetWord, 1) != 13)
         return;
+    if (patp_tile_raised()) tile_modified = 1;
     TileEditorState& s = tile_state;
     const int16_t slot = store->patterns.current_tile;
     std::memcpy(tile_edit_buffer(), store->patterns.tiles[slot], kTileBytes);
