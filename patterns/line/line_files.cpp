@@ -6,6 +6,7 @@
 
 #include "patterns/editor_shell.h"
 #include "patterns/line/line_model.h"
+#include "patterns/text_record.h"
 #include "pc98/crt.h"
 #include "platform/numbers.h"
 #include "platform/safe_files.h"
@@ -26,15 +27,13 @@ uint16_t* patterns() { return tile_store()->patterns.line_patterns; }
 
 bool read_raw(crt::FILE* f, void* into) { return file_read_exact(f, into, kRawBytes); }
 
+// Each line four hexadecimal digits and its line end, which only the last line may go
+// without; a line out of that shape makes the file damaged.
 bool read_text(crt::FILE* f, void* into) {
     auto* p = static_cast<uint16_t*>(into);
     for (int i = 0; i < kPatternCount; ++i) {
-        char digits[kTextLine - 1];
-        if (!file_read_exact(f, digits, sizeof digits)) return false;
-        // The line end is not looked at; only the last line may go without it.
-        if (crt::fgetc(f) == EOF && i != kPatternCount - 1) return false;
-        int16_t value = 0;
-        num_parse_hex4(digits, &value);
+        int32_t value = 0;
+        if (!trec_hex(f, 4, &value) || !trec_line_end(f, i == kPatternCount - 1)) return false;
         p[i] = uint16_t(value);
     }
     return true;

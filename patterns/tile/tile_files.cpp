@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "patterns/text_record.h"
 #include "patterns/tile/tile_model.h"
 #include "pc98/crt.h"
 #include "platform/numbers.h"
@@ -30,62 +31,48 @@ struct TileSource {
     const uint8_t (*tiles)[kTileBytes];
 };
 
-// The decimal number at the start of a length field: leading blanks, a sign, then the
-// digits up to the first other character.
-int16_t parse_length(const char* text) {
-    while (*text == ' ' || *text == '\t') ++text;
-    bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    int value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + (*text - '0');
-    return int16_t(negative ? -value : value);
-}
-
 // The length a non-empty record gives its slot: at least the plane count, so that every
 // loaded pattern has a row (the bytes raised into stay 0), and at most 32.
-int16_t bounded_length(int16_t count, int16_t planes) {
+int16_t bounded_length(int32_t count, int16_t planes) {
     if (count < planes) return planes;
-    return count > kTileBytes ? int16_t(kTileBytes) : count;
+    return count > kTileBytes ? int16_t(kTileBytes) : int16_t(count);
 }
 
-// An empty slot's record is "0000:" and a line end; a record without the line end (as
-// earlier writers left it) is taken as well.
-void skip_empty_record_end(crt::FILE* f) {
-    int c = crt::fgetc(f);
-    if (c != '\n' && c != EOF) crt::ungetc(c, f);
+// An empty slot's record is "0000:" and a line end; earlier writers left it without the
+// line end, the next record's digits following at once, which is taken as well.
+bool read_empty_record_end(crt::FILE* f, bool last_in_file) {
+    const int c = crt::fgetc(f);
+    if (c == '\n' || c == crt::kEOF) return c == '\n' || last_in_file;
+    crt::ungetc(c, f);
+    return true;
 }
 
-// One item: two digits and the character after them, the comma or the line end. Only the
-// file's very last item may go without its line end. False on a short read.
-bool read_item(crt::FILE* f, uint8_t* byte, bool last_in_file) {
-    char digits[2];
-    if (crt::fread(digits, 1, 2, f) != 2) return false;
-    tile_hex_to_byte(digits, byte);
-    return crt::fgetc(f) != EOF || last_in_file;
+// One record into its slot: the length as four decimal digits, ":", then that many items
+// of two hexadecimal digits with "," between them and a line end after the last. The
+// first 32 items are kept. Only the file's last record may end at the file's end.
+bool read_record(crt::FILE* f, TileArrays& a, int slot) {
+    const bool last = slot == kPatternCount - 1;
+    int32_t count = 0;
+    if (!trec_decimal(f, 4, &count) || !trec_char(f, ':')) return false;
+    if (count == 0) return read_empty_record_end(f, last);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t byte = 0;
+        if (!trec_hex(f, 2, &byte)) return false;
+        if (i < kTileBytes) a.tiles[slot][i] = uint8_t(byte);
+        const bool ended = i == count - 1 ? trec_line_end(f, last) : trec_char(f, ',');
+        if (!ended) return false;
+    }
+    a.lengths[slot] = bounded_length(count, tile_state.planes);
+    return true;
 }
 
-// The 100 records into the scratch arrays, both cleared first. A record's items are exactly
-// the number its digits give, so the next record is found wherever that number lies; the
-// first 32 are kept. False on a short read.
+// The 100 records into the scratch arrays, both cleared first; a record out of its shape
+// makes the file damaged. What follows the last record is not read.
 bool read_text_records(crt::FILE* f, void* into) {
     auto& a = *static_cast<TileArrays*>(into);
     a = TileArrays{};
-    for (int slot = 0; slot < kPatternCount; ++slot) {
-        char head[6] = {};
-        if (crt::fread(head, 1, 5, f) != 5) return false;
-        head[4] = '\0';
-        const int16_t count = parse_length(head);
-        if (count <= 0) {
-            skip_empty_record_end(f);
-            continue;
-        }
-        for (int16_t i = 0; i < count; ++i) {
-            uint8_t byte = 0;
-            if (!read_item(f, &byte, slot == kPatternCount - 1 && i == count - 1)) return false;
-            if (i < kTileBytes) a.tiles[slot][i] = byte;
-        }
-        a.lengths[slot] = bounded_length(count, tile_state.planes);
-    }
+    for (int slot = 0; slot < kPatternCount; ++slot)
+        if (!read_record(f, a, slot)) return false;
     return true;
 }
 

@@ -12,7 +12,9 @@
 int16_t tile_read_raw(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]);
 int16_t tile_write_raw(const char* name, const int16_t* lengths, const uint8_t (*tiles)[kTileBytes]);
 // A text record's length is raised to the editor's plane count and lowered to 32 after
-// its items are read; an empty record leaves its slot empty.
+// its items are read; an empty record leaves its slot empty. A file whose records are not
+// all in their shape (four decimal digits, ":", the items as two hexadecimal digits of
+// either case with "," between them, a line end) is damaged: message 4, nothing replaced.
 int16_t tile_read_text(const char* name, int16_t* lengths, uint8_t (*tiles)[kTileBytes]);
 int16_t tile_write_text(const char* name, const int16_t* lengths, const uint8_t (*tiles)[kTileBytes]);
 

@@ -113,6 +113,56 @@ TEST_F(LineFiles, TextWithoutTheLastLineEndIsRead) {
     EXPECT_EQ(tile_modified, 0);
 }
 
+// A file is read only when every line is four hex digits and its line end; any other is
+// damaged, message 4, and leaves the patterns and the edit as they were. Each line of the
+// good file is 6 characters, line 10 starting at 60.
+TEST_F(LineFiles, TextOutOfShapeIsDamagedAndReplacesNothing) {
+    std::string good;
+    for (int i = 0; i < kPatternCount; ++i) good += "A" + std::to_string(100 + i) + "\r\n";
+    auto with = [&](size_t at, size_t gone, const std::string& put) {
+        return std::string(good).replace(at, gone, put);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int16_t result;
+    } cases[] = {
+        {"as written", good, 0},
+        {"LF line ends", [&] {
+             std::string t;
+             for (char ch : good)
+                 if (ch != '\r') t += ch;
+             return t;
+         }(), 0},
+        {"lower-case digits", with(60, 1, "a"), 0},
+        {"a blank line after line 10", with(66, 0, "\r\n"), 1},
+        {"a lone CR as a line end", with(64, 2, "\r"), 1},
+        {"CR CR LF", with(64, 0, "\r"), 1},
+        {"a NUL in a line", with(61, 1, std::string(1, '\0')), 1},
+        {"a line of three digits", with(60, 1, ""), 1},
+        {"a line of five digits", with(60, 0, "0"), 1},
+        {"a digit that is no hex", with(62, 1, "G"), 1},
+        {"a blank in a line", with(62, 1, " "), 1},
+        {"a blank at a line end", with(64, 0, " "), 1},
+        {"a byte above 7Fh", with(62, 1, "\x82"), 1},
+    };
+    for (const Case& c : cases) {
+        write_host("D.KLP", c.text);
+        for (int i = 0; i < kPatternCount; ++i) set().line_patterns[i] = 0x7777;
+        edited();
+        const PatternSet before = set();
+        EXPECT_EQ(read(line_read_text, "D.KLP", "key RETURN\n"), c.result) << c.what;
+        if (c.result) {
+            EXPECT_TRUE(shows("ファイルリードエラー")) << c.what;
+            EXPECT_TRUE(kept_edit()) << c.what;
+            EXPECT_EQ(std::memcmp(&set(), &before, sizeof before), 0) << c.what << ": the patterns kept";
+            continue;
+        }
+        EXPECT_EQ(set().line_patterns[10], 0xA110) << c.what;
+        EXPECT_EQ(set().line_patterns[99], 0xA199) << c.what;
+    }
+}
+
 TEST_F(LineFiles, LowerCaseTextIsReadAndWrittenBackUpperCase) {
     std::string text;
     for (int i = 0; i < kPatternCount; ++i) text += i == 7 ? "ffff\r\n" : "0000\r\n";

@@ -229,6 +229,67 @@ TEST_F(TileFiles, TextWithoutSomeLineEnds) {
     }
 }
 
+// A file is read only when every record has its shape; any other is damaged, message 4,
+// and leaves the arrays byte for byte. Each record of the good file is 15 characters,
+// record 10 starting at 150.
+TEST_F(TileFiles, TextOutOfShapeIsDamagedAndReplacesNothing) {
+    std::string good;
+    for (int k = 0; k < kPatternCount; ++k) {
+        char record[16];
+        std::snprintf(record, sizeof record, "0003:%02X,22,33\r\n", k);
+        good += record;
+    }
+    auto with = [&](size_t at, size_t gone, const std::string& put) {
+        return std::string(good).replace(at, gone, put);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"as written", good, 0},
+        {"LF line ends", [&] {
+             std::string t;
+             for (char ch : good)
+                 if (ch != '\r') t += ch;
+             return t;
+         }(), 0},
+        {"lower-case items", with(158, 2, "2a"), 0},
+        {"a blank line after record 10", with(165, 0, "\r\n"), 1},
+        {"a lone CR as a line end", with(163, 2, "\r"), 1},
+        {"CR CR LF", with(163, 0, "\r"), 1},
+        {"a NUL in a header", with(152, 1, std::string(1, '\0')), 1},
+        {"a header of three digits", with(150, 1, ""), 1},
+        {"a blank before the length", with(150, 1, " "), 1},
+        {"a sign before the length", with(150, 1, "+"), 1},
+        {"a hex letter in the length", with(153, 1, "A"), 1},
+        {"no colon", with(154, 1, ";"), 1},
+        {"a blank for a comma", with(157, 1, " "), 1},
+        {"an item of one digit", with(155, 1, ""), 1},
+        {"an item that is no hex", with(155, 2, "G1"), 1},
+        {"an extra character at a line end", with(163, 0, "x"), 1},
+        {"a blank at a line end", with(163, 0, " "), 1},
+        {"an item missing", with(158, 3, ""), 1},
+        {"a byte above 7Fh", with(156, 1, "\x82"), 1},
+    };
+    for (const Case& c : cases) {
+        put_host_file("D.KTX", c.text);
+        PatternSet back, before;
+        std::memset(&back, 0x77, sizeof back);
+        std::memset(&before, 0x77, sizeof before);
+        ASSERT_EQ(call(tile_read_text, "D.KTX", &back), c.result) << c.what;
+        if (c.result) {
+            EXPECT_TRUE(shows("ファイルリードエラー")) << c.what;
+            EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0) << c.what << ": the set kept";
+            continue;
+        }
+        EXPECT_EQ(back.tile_lengths[10], 3) << c.what;
+        EXPECT_EQ(back.tiles[10][0], 0x0A) << c.what;
+        EXPECT_EQ(back.tiles[10][1], c.what == std::string("lower-case items") ? 0x2A : 0x22);
+        EXPECT_EQ(back.tiles[99][0], 0x63) << c.what;
+    }
+}
+
 TEST_F(TileFiles, TextEndingEarlyFailsAndLeavesTheArraysAsTheyWere) {
     std::string text;
     for (int k = 0; k < 60; ++k) text += "0003:01,02,03\r\n";
