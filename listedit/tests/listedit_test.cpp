@@ -397,6 +397,33 @@ TEST_F(ListEdit, NamesAreReadAsNamedAndThePickerFollowsTheKind) {
     }
 }
 
+// A missing name, typed at the prompt or into the browser's path, is read as named beside
+// lists of other extensions of its stem: message 3, and the list, its kind and its name stay.
+TEST_F(ListEdit, AMissingNameIsNoFileBesideOtherKindsOfItsStem) {
+    const std::string browse = "key ESC\ntype L\nkey HOME\nkey RETURN\nkey ESC\nkey HOME\n";
+    struct Case {
+        const char* what;
+        std::string keys;
+    } cases[] = {
+        {"typed, the extension forced", "key ESC\ntype L\nkey HOME\ntype NEW\nkey RETURN\n"},
+        {"typed into the browser", browse + "type NEW.KLG\nkey RETURN\n"},
+        {"typed into the browser without an extension", browse + "type NEW\nkey RETURN\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_machine();
+        write("LIST.KLG", "A\r\nPA\r\n");
+        write("NEW.KOP", "O\r\nPO\r\n");
+        write("NEW.TXT", "T\r\nPT\r\n");
+        EXPECT_EQ(run({"LIST.KLG"}, script(c.keys + "snap missing\nkey RETURN\n")), 0);
+        EXPECT_TRUE(has(snap_text("missing"), "ファイルがありません"));
+        EXPECT_STREQ(segment().file_name, "LIST.KLG");
+        EXPECT_EQ(segment().table.count, 1);
+        EXPECT_STREQ(segment().table.titles[0], "A");
+        EXPECT_EQ(lst_picker_kind, 0);
+    }
+}
+
 TEST_F(Picker, TheFileLineShowsTheTailOfALongName) {
     std::string stem = "A:\\";
     for (int i = 0; stem.size() < 196; ++i) stem += char('0' + i % 10);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "patterns/tile/tile_editor.h"
@@ -73,6 +74,53 @@ TEST_F(TileProgram, TextSaveAndLoadTakeAClearedFieldsNameAsTyped) {
     EXPECT_EQ(run({"TILES"}, script), 0);
     EXPECT_EQ(read("OUT.TXT").substr(0, 30), "0008:00,00,00,00,00,00,00,00\r\n");
     EXPECT_EQ(snap_text("load").find("ファイルがありません"), std::string::npos);
+}
+
+// Tiles of lengths 0, 1, 2, 3 and 8 by turns, every byte EEh, also past the length.
+std::string short_tiles() {
+    std::string bytes;
+    for (int k = 0; k < 100; ++k) bytes += std::string{char(k % 5 == 4 ? 8 : k % 5), char(0)};
+    return bytes + std::string(3200, '\xEE');
+}
+
+// In sixteen colours the picker draws the short tiles as four bytes but stores nothing it
+// only draws: left with ESC, both saves write the set as it was read.
+TEST_F(TileProgram, ThePickerLeftInSixteenColoursChangesNothing) {
+    write("SHORT.KTP", short_tiles());
+    const char* script =
+        "key ESC\ntype G\nkey ESC\n"
+        "key ESC\ntype S\nkey RETURN\ntype Y\n"
+        "key ESC\ntype W\nkey ctrl+u\nkey ctrl+k\ntype OUT.TXT\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"SHORT"}, script), 0);
+    EXPECT_EQ(read("SHORT.KTP"), short_tiles());
+    std::string text;
+    for (int k = 0; k < 100; ++k) {
+        const int length = k % 5 == 4 ? 8 : k % 5;
+        char head[8];
+        std::snprintf(head, sizeof head, "%04d:", length);
+        text += head;
+        for (int i = 0; i < length; ++i) text += i ? ",EE" : "EE";
+        text += "\r\n";
+    }
+    EXPECT_EQ(read("OUT.TXT"), text);
+}
+
+// The tile picked is raised to four bytes in the set, zeros past its old length, and the
+// editor counts that as a change: the next Load asks.
+TEST_F(TileProgram, AShortTilePickedInSixteenColoursIsRaisedAndCounted) {
+    write("SHORT.KTP", short_tiles());
+    const char* script =
+        "key ESC\ntype G\nkey RIGHT\nkey RETURN\n"
+        "key ESC\ntype L\nkey RETURN\nsnap ask\ntype N\n"
+        "key ESC\ntype S\nkey ctrl+u\nkey ctrl+k\ntype OUT.KTP\nkey RETURN\n"
+        "key ESC\ntype Q\ntype Y\n";
+    EXPECT_EQ(run({"SHORT"}, script), 0);
+    EXPECT_NE(snap_text("ask").find("編集内容は無効になります"), std::string::npos);
+    std::string expected = short_tiles();
+    expected[2] = 4;                                    // slot 1's length
+    expected.replace(200 + 32 + 1, 3, std::string(3, '\0'));  // its bytes 1-3
+    EXPECT_EQ(read("OUT.KTP"), expected);
 }
 
 }  // namespace
