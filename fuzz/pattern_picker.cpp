@@ -1,11 +1,15 @@
 // The pattern picker's file read (the raw pattern file its set is loaded from), of both
 // kinds. A failed read leaves the set alone; a file read whole is in the set as its
 // bytes, and the raw writer's file of that set reads back the same; the picker then
-// draws every pattern of the set and takes one within the tables.
+// draws every pattern of the set (in sixteen colours where the board has them) and takes
+// one within the tables, storing nothing it only drew.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "fuzz/pattern_files.h"
 #include "patterns/tile/tile_files.h"
+#include "platform/graphics.h"
 #include "toolkit/pattern_picker.h"
 
 namespace {
@@ -43,6 +47,25 @@ int16_t choose(PatternSet& set, PathBlock& paths, bool tiles, int16_t mode) {
     return result;
 }
 
+// The picker stores nothing it only draws: of the tables only the chosen tile may change,
+// and only raised to four bytes, zeros past its old length.
+void require_only_the_choice_raised(const PatternSet& shown, const PatternSet& set, const std::string& what) {
+    const int k = set.current_tile;
+    for (int j = 0; j < kPatternCount; ++j) {
+        if (j == k && set.tile_lengths[j] != shown.tile_lengths[j]) {
+            fuzz::require(shown.tile_lengths[j] < 4 && set.tile_lengths[j] == 4, what + ": the chosen tile raised to 4");
+            const int old = std::max(0, int(shown.tile_lengths[j]));
+            for (int i = 0; i < kTileBytes; ++i)
+                fuzz::require(set.tiles[j][i] == (i >= old && i < 4 ? 0 : shown.tiles[j][i]),
+                              what + ": the raised tile's bytes");
+            continue;
+        }
+        fuzz::require(set.tile_lengths[j] == shown.tile_lengths[j] &&
+                          std::memcmp(set.tiles[j], shown.tiles[j], kTileBytes) == 0,
+                      what + ": tile " + std::to_string(j) + " kept as drawn");
+    }
+}
+
 void check(const uint8_t* data, size_t size) {
     fuzz::put_file("IN.KLP", data, size);
     fuzz::put_file("IN.KTP", data, size);
@@ -74,10 +97,14 @@ void check(const uint8_t* data, size_t size) {
             fuzz::require_same(set.tile_lengths, back.tile_lengths, kLengthBytes + kTilesBytes,
                                "the picker's tiles read back");
         }
+        // Sixteen colours where the board has them, so that short tiles are drawn raised.
+        if (gr_has_16_colours() == 1) gr_set_colours(7, 0, 0, 2);
+        const PatternSet shown = set;
         const auto picked = rig.run("key RETURN\n", [&] { return int(choose(set, paths, kind.tiles, 1)); });
         fuzz::require(picked == 13, what + ": the picker takes a pattern");
         const int16_t current = kind.tiles ? set.current_tile : set.current_line;
         fuzz::require(current >= 0 && current < kPatternCount, what + ": the chosen number is 0-99");
+        if (kind.tiles) require_only_the_choice_raised(shown, set, what);
     }
 }
 
