@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -151,17 +152,22 @@ TEST_F(PickerMachine, IndexOutsideTheGridIsBroughtIn) {
     }
 }
 
+// In sixteen colours the chosen tile is raised to four bytes in the set, zeros past its
+// old length; a tile already four or more, or any tile in eight colours, is kept.
 TEST_F(PickerMachine, TileResultsAreClampedAndRaisedInSixteenColours) {
     struct Case {
         int16_t colour_mode;
         int16_t length;
         int16_t shown;   // out length
         int16_t stored;  // what the set holds afterwards
-    } cases[] = {{0, 2, 2, 2}, {2, 2, 4, 4}, {2, 6, 6, 6}, {0, 40, 32, 40}, {0, -3, 0, -3}};
+    } cases[] = {{0, 2, 2, 2},     {2, 2, 4, 4},     {2, 6, 6, 6}, {0, 40, 32, 40},
+                 {0, -3, 0, -3}, {2, -3, 4, 4}, {2, 0, 4, 4}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.colour_mode) + " " + std::to_string(c.length));
         gr_set_colours(7, 0, 0, c.colour_mode);
         set.current_tile = 7;
         set.tile_lengths[7] = c.length;
+        std::memset(set.tiles[7], 7, kTileBytes);
         uint8_t tile[kTileBytes + 4];
         std::memset(tile, 0xEE, sizeof tile);
         int16_t length = 99;
@@ -170,12 +176,38 @@ TEST_F(PickerMachine, TileResultsAreClampedAndRaisedInSixteenColours) {
                           return patp_choose_tile(&set, &paths, tile, &length, "", "", 1);
                       }),
                   13);
-        EXPECT_EQ(length, c.shown) << c.colour_mode << " " << c.length;
+        EXPECT_EQ(length, c.shown);
         EXPECT_EQ(set.tile_lengths[7], c.stored);
-        EXPECT_EQ(tile[0], 7);
-        EXPECT_EQ(tile[kTileBytes - 1], 7);
+        const bool raised = c.stored != c.length;
+        EXPECT_EQ(patp_tile_raised(), raised);
+        for (int i = 0; i < kTileBytes; ++i) {
+            const uint8_t expected = raised && i >= std::max<int>(c.length, 0) && i < 4 ? 0 : 7;
+            ASSERT_EQ(set.tiles[7][i], expected) << i;
+            ASSERT_EQ(tile[i], expected) << i;
+        }
         EXPECT_EQ(tile[kTileBytes], 0xEE);  // never more than one tile
     }
+}
+
+// The file change goes on only when the caller's check allows it, after the name is given;
+// refused, the set and the name stay.
+TEST_F(PickerMachine, AFileChangeGoesOnOnlyWhenTheCheckAllows) {
+    write_file("TILES.KTP", 3400);
+    static bool allow = false;
+    patp_set_change_check([] { return allow; });
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        allow = allowed;
+        const PatternSet before = set;
+        uint8_t tile[kTileBytes];
+        int16_t length = 0;
+        EXPECT_EQ(run("key INS\nkey ctrl+u\ntype TILES.KTP\nkey RETURN\nkey ESC\n",
+                      [&] { return patp_choose_tile(&set, &paths, tile, &length, "", "", 1); }),
+                  27);
+        EXPECT_EQ(std::memcmp(&set, &before, sizeof set) != 0, allowed);
+        EXPECT_STREQ(paths.names[kPathSlotTilePatterns], allowed ? "TILES.KTP" : "OLD.KTP");
+    }
+    patp_set_change_check(nullptr);
 }
 
 // INS asks for a file; only a file read whole replaces the set and its name.
