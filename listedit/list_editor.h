@@ -85,7 +85,7 @@ int16_t lst_write_file(int16_t kind);
 // Reads a list file at path into a table's count, titles and programs: 0, or 1 when it
 // cannot be opened (message 3) or read (message 4), nothing changed. The slots past the
 // file's entries are left empty; a title on the last line is an entry with an empty
-// program. A title line keeps at most 152 bytes and a
+// program, a blank last line no entry. A title line keeps at most 152 bytes and a
 // program line 256, cut before a character that would cross the limit; the rest of a
 // longer line is dropped, so each line is one field. Shared by the editor and the picker.
 int16_t lst_read_entries(const char* path, int16_t* count, char (*titles)[kListTitleBytes],

@@ -75,13 +75,14 @@ void take_first_file(char* name) {
 ListTable scratch;
 
 // Entries from an empty table: the slots the file does not reach stay empty, and a title
-// on the file's last line is an entry with an empty program.
+// on the file's last line is an entry with an empty program (a blank last line is none).
 bool read_entries(pc98::crt::FILE* f, void* into) {
     ListTable& t = *static_cast<ListTable*>(into);
     t = ListTable{};
     while (t.count < kListEntries) {
         if (!read_line(t.titles[t.count], kListTitleBytes - 1, f)) break;
         const bool whole = read_line(t.programs[t.count], kListProgramBytes - 1, f);
+        if (!whole && t.titles[t.count][0] == '\0') break;
         ++t.count;
         if (!whole) break;
     }

@@ -34,6 +34,7 @@ TEST_F(ListFiles, ReadingTakesWholeEntriesOfTwoLines) {
         {"empty title", "\r\nP\r\n", 1, "", "P", "", "P"},
         {"last line without its end", "A\r\nP1", 1, "A", "P1", "", "P1"},
         {"title without its program", "A\r\nP1\r\nB\r\n", 2, "A", "P1", "B", ""},
+        {"a blank line at the end", "A\r\nP1\r\n\r\n", 1, "A", "P1", "", "P1"},
         {"empty file", "", 0, "", "", "", ""},
         {"23 entries", entries(23), 22, "T0", "P0", "T1", "P21"},
     };

@@ -50,6 +50,7 @@ TEST(PathSetExtension, ForcesTheExtensionOnTheNamePart) {
             << c.path;
 }
 
+// Refused, the name is unchanged and the result is false.
 TEST(PathSetExtension, RefusesAResultLongerThanTheBound) {
     struct Case {
         size_t name_length;
@@ -61,9 +62,11 @@ TEST(PathSetExtension, RefusesAResultLongerThanTheBound) {
     for (const Case& c : cases) {
         std::string name(c.name_length, 'N');
         // The buffer holds max + 1 bytes, as the contract asks.
+        bool result = !c.changed;
         std::string got = in_place(name, size_t(c.max) + 1,
-                                   [&](char* p) { path_set_extension(p, "KLP", c.max); });
+                                   [&](char* p) { result = path_set_extension(p, "KLP", c.max); });
         EXPECT_EQ(got, c.changed ? name + ".KLP" : name) << c.name_length << " in " << c.max;
+        EXPECT_EQ(result, c.changed) << "the result says whether the extension is on";
         if (c.changed) {
             EXPECT_EQ(got.size(), c.name_length + 4);
         }
