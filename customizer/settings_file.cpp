@@ -19,7 +19,6 @@ const int16_t cus_message_bar_rows[2][4] = {
 namespace {
 
 constexpr int16_t kNameMax = kCfgPathSize - 1;
-constexpr int kDirectoryAttr = 0x10;
 
 uint8_t* block_in(SettingsImage& image, int i) {
     return reinterpret_cast<uint8_t*>(&image) + cfg_blocks[i].image_offset;
@@ -28,11 +27,6 @@ uint8_t* block_in(SettingsImage& image, int i) {
 // The blocks as they sit in the file, for reading a whole file before taking it over.
 uint8_t scratch_file[kCfgFileSize];
 PC98_RUN_STATE(scratch_file);
-
-bool is_directory(const char* name) {
-    crt::ffblk found;
-    return crt::findfirst(name, &found, kDirectoryAttr) == 0 && (found.ff_attrib & kDirectoryAttr);
-}
 
 // Strings the customizer reads are kept inside their slots whatever the file held.
 void terminate_strings(SettingsImage& s) {
@@ -56,8 +50,8 @@ bool write_blocks(crt::FILE* f, const void*) {
 int16_t cfg_load() {
     path_set_extension(cfg_settings.path, "CFG", kNameMax);
     const int16_t result = file_load(cfg_settings.path, "rb", read_blocks, scratch_file);
-    if (result == kFileNoFile) return is_directory(cfg_settings.path) ? kCfgIoError : kCfgNoFile;
-    if (result != kFileOk) return kCfgIoError;
+    // A directory of the name cannot be opened as a file: it counts as no file.
+    if (result != kFileOk) return result == kFileNoFile ? kCfgNoFile : kCfgIoError;
     const uint8_t* from = scratch_file;
     for (int i = 0; i < kCfgBlockCount; ++i) {
         std::memcpy(block_in(cfg_settings, i), from, cfg_blocks[i].size);

@@ -54,8 +54,9 @@ static_assert(cfg_file_offset(kCfgBlockCount) == kCfgFileSize);
 // Results of cfg_load and cfg_save: those of the suite's safe save and whole load.
 enum : int16_t {
     kCfgOk = kFileOk,
-    kCfgNoFile = kFileNoFile,    // load: cannot be opened; save: cannot be created
-    kCfgIoError = kFileIoError,  // load: short, a directory, unreadable; save: a write, the
+    kCfgNoFile = kFileNoFile,    // load: cannot be opened (also a directory); save: cannot
+                                 // be created
+    kCfgIoError = kFileIoError,  // load: short, unreadable; save: a write, the
                                  // flush, the close or the replacement failed
 };
 

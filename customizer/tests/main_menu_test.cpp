@@ -199,6 +199,7 @@ struct Commands : CustomizerMachine {
     pc98::MachineScope scope{*m};
     std::unique_ptr<pc98::ScriptInput> input;
     std::vector<std::string> screens;  // the text screen at each snap step
+    std::vector<std::vector<uint8_t>> cells;  // and its codes and attributes
 
     Commands() {
         pc98::video::install_graphics(*m, nullptr, pc98::video::GraphicsOptions{});
@@ -224,7 +225,11 @@ struct Commands : CustomizerMachine {
         pc98::ScriptParse parse = pc98::parse_script(script);
         EXPECT_TRUE(parse.ok()) << parse.error;
         input = std::make_unique<pc98::ScriptInput>(
-            *m, parse.steps, [this](const std::string&) { screens.push_back(pc98::text_screen_utf8(*m)); },
+            *m, parse.steps,
+            [this](const std::string&) {
+                screens.push_back(pc98::text_screen_utf8(*m));
+                cells.push_back(text_cells());
+            },
             nullptr);
         m->set_input_source(input.get());
         bool ended = true;
@@ -235,6 +240,20 @@ struct Commands : CustomizerMachine {
         }
         m->set_input_source(nullptr);
         return ended && input->steps_left() == 0;
+    }
+    // Row by row, each cell's two code bytes and its attribute.
+    std::vector<uint8_t> text_cells() const {
+        std::vector<uint8_t> out;
+        for (int at = 0; at < 25 * 160; at += 2) {
+            out.push_back(m->mem.peek(pc98::FarPtr(pc98::layout::kTextCodeSeg, uint16_t(at))));
+            out.push_back(m->mem.peek(pc98::FarPtr(pc98::layout::kTextCodeSeg, uint16_t(at + 1))));
+            out.push_back(m->mem.peek(pc98::FarPtr(pc98::layout::kTextAttrSeg, uint16_t(at))));
+        }
+        return out;
+    }
+    static std::vector<uint8_t> row_of(const std::vector<uint8_t>& cells, int row) {
+        const auto first = cells.begin() + row * 80 * 3;
+        return {first, first + 80 * 3};
     }
     void save_file(const char* name, int16_t columns) {
         int16_t old = cfg_settings.screen.text_columns;
@@ -250,6 +269,7 @@ struct Commands : CustomizerMachine {
 TEST_F(Commands, LoadAsksFirstWhenModifiedAndClearsTheFlagOnlyWhenItLoaded) {
     save_file("A:\\OTHER.CFG", 40);
     write("SHORT.CFG", std::string(30, '\x01'));
+    std::filesystem::create_directory(host("DIR.CFG"));
     struct LoadCase {
         const char* name;
         int16_t modified;
@@ -263,6 +283,7 @@ TEST_F(Commands, LoadAsksFirstWhenModifiedAndClearsTheFlagOnlyWhenItLoaded) {
         {"OTHER", 0, "", nullptr, 40, 0},
         {"NOFILE", 1, "type Y\nsnap s\nkey RETURN\n", "ファイルがありません", 80, 1},
         {"SHORT", 0, "snap s\nkey RETURN\n", "ファイルリードエラー", 80, 0},
+        {"DIR", 0, "snap s\nkey RETURN\n", "ファイルがありません", 80, 0},  // DIR.CFG, a directory
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.answers);
@@ -368,6 +389,29 @@ TEST_F(Commands, AColourModeChosenStaysWhenThePaletteEditorIsLeft) {
 
     ASSERT_TRUE(run_command(cus_menu_palette, "key DOWN\nkey ESC\n"));
     EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
+}
+
+// The editor's screen is the menu with rows 10-14 blank for the editor's band: nothing of
+// the colour-mode list stays, its shadow ring on rows 9 and 15 included.
+TEST_F(Commands, ThePaletteEditorsScreenKeepsNothingOfTheColourModeList) {
+    cus_draw_menu();
+    const std::vector<uint8_t> menu = text_cells();
+    ASSERT_TRUE(run_command(cus_menu_palette, "snap list\nkey RETURN\nsnap editor\nkey ESC\n"));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_NE(row_of(cells[0], 9), row_of(menu, 9));  // the list's shadow, as it was shown
+    std::vector<std::string> rows;
+    for (size_t start = 0, nl; (nl = screens[1].find('\n', start)) != std::string::npos; start = nl + 1)
+        rows.push_back(screens[1].substr(start, nl - start));
+    ASSERT_EQ(rows.size(), 25u);
+    for (int row = 0; row < 25; ++row) {
+        SCOPED_TRACE(row);
+        if (row >= 10 && row <= 14) {
+            EXPECT_EQ(rows[size_t(row)], std::string(80, ' '));
+            for (size_t i = 0; i < 80; ++i) EXPECT_EQ(row_of(cells[1], row)[3 * i + 2], kCusAttrItem);
+        } else {
+            EXPECT_EQ(row_of(cells[1], row), row_of(menu, row));
+        }
+    }
 }
 
 TEST_F(Commands, AnAcceptedPaletteEditorMarksTheSettingsModified) {

@@ -71,7 +71,7 @@ TEST_F(SettingsFixture, ShortMissingAndDirectoryLoadsChangeNothing) {
         {"A:\\B2.CFG", 30, kCfgIoError, 4},
         {"A:\\ALMOST.CFG", 24443, kCfgIoError, 4},
         {"A:\\EMPTY.CFG", 1, kCfgIoError, 4},
-        {"A:\\SUB.CFG", 0, kCfgIoError, 4},
+        {"A:\\SUB.CFG", 0, kCfgNoFile, 3},  // a directory cannot be opened as a file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
