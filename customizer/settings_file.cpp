@@ -28,6 +28,10 @@ uint8_t* block_in(SettingsImage& image, int i) {
 uint8_t scratch_file[kCfgFileSize];
 PC98_RUN_STATE(scratch_file);
 
+// The message-bar field holds the row the load could not convert, to be saved as read.
+bool bar_row_as_read = false;
+PC98_RUN_STATE(bar_row_as_read);
+
 // Strings the customizer reads are kept inside their slots whatever the file held.
 void terminate_strings(SettingsImage& s) {
     for (char* name : s.paths.names) name[kPathSlotSize - 1] = '\0';
@@ -95,10 +99,14 @@ void cus_convert_message_bar_line(int16_t direction) {
         for (int16_t i = 0; i < 4; ++i) {
             if (field == rows[i]) {
                 startup.message_bar_line = i;
+                bar_row_as_read = false;
                 return;
             }
         }
-    } else if (field >= 0 && field <= 3) {
+        bar_row_as_read = true;
+    } else if (!bar_row_as_read && field >= 0 && field <= 3) {
         startup.message_bar_line = rows[field];
     }
 }
+
+void cus_message_bar_line_chosen() { bar_row_as_read = false; }

@@ -18,6 +18,7 @@
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/text_screen.h"
+#include "toolkit/dialog.h"
 
 namespace {
 
@@ -111,6 +112,11 @@ TEST_F(MainMenu, DamagedValuesNeitherEndTheProgramNorChangeUnlessChosen) {
     const Damage damages[] = {
         {"colour mode 5", 34, 5},
         {"palette word 5302h, the last of the sixteen", 128, 0x5302},
+        // Message-bar rows of neither table, which look like indexes, and one converted.
+        {"message-bar row 1", 12, 1},
+        {"message-bar row 2", 12, 2},
+        {"message-bar row 3", 12, 3},
+        {"message-bar row 23, the bottom", 12, 23},
     };
     std::string to_load, to_save;
     for (int i = 0; i < 8; ++i) to_load += "key DOWN\n";
@@ -389,6 +395,43 @@ TEST_F(Commands, AColourModeChosenStaysWhenThePaletteEditorIsLeft) {
 
     ASSERT_TRUE(run_command(cus_menu_palette, "key DOWN\nkey ESC\n"));
     EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
+}
+
+// A message-bar row the load could not convert is saved as read until the user chooses a
+// row in its list on the start-up screen and keeps the screen.
+TEST_F(Commands, AnUnconvertedMessageBarRowIsSavedAsReadUntilChosen) {
+    struct Case {
+        const char* what;
+        std::string on_screen;
+        int saved;
+    };
+    const std::string accept = "hold shift\nkey RETURN\n";
+    const Case cases[] = {
+        {"another item changed", "key 1\ntype 4\nkey RETURN\n" + accept, 2},
+        {"the row chosen, the screen left with ESC", "key m\nkey M\nkey ESC\n", 2},
+        {"the row chosen and kept", "key m\nkey M\n" + accept, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file(24444, '\0');
+        file[12] = 2;  // row 2: in neither table
+        file[22] = 80;
+        file[24] = 25;
+        write("ROW.CFG", file);
+        cfg_settings.modified = 0;
+        ASSERT_TRUE(run_command(cus_menu_load_settings, name_typed("ROW")));
+        ASSERT_TRUE(run_command(cus_menu_startup_env, c.on_screen));
+        std::filesystem::remove(host("OUT.CFG"));
+        // SHIFT let go after an accepting script, also in the event reader's and the
+        // dialog's memory.
+        m->keyboard().release(0xFF);
+        ev_last_shifts[0] = 0;
+        dialog_state.event.shift = 0;
+        ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("OUT")));
+        const std::string saved = read("OUT.CFG");
+        ASSERT_EQ(saved.size(), 24444u);
+        EXPECT_EQ(uint8_t(saved[12]) | uint8_t(saved[13]) << 8, c.saved);
+    }
 }
 
 // The editor's screen is the menu with rows 10-14 blank for the editor's band: nothing of
