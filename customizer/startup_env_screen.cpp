@@ -85,12 +85,12 @@ int16_t cus_startup_env_item(int16_t item) {
     int16_t value = env_word(&work, item);
     if (item < kListItems) {
         const char* text = nullptr;
+        int16_t answer = 0;
         if (item == kDataEditItem)
             cus_opt_data_edit(kOptCentred, kOptCentred, &value, &text, 1);
-        else if (cus_startup_env_pickers[item](kOptCentred, kOptCentred, &value, &text) ==
-                     kEnvAccepted &&
-                 item == kMessageBarItem)
-            bar_row_chosen = true;
+        else
+            answer = cus_startup_env_pickers[item](kOptCentred, kOptCentred, &value, &text);
+        if (item == kMessageBarItem && answer == kEnvAccepted) bar_row_chosen = true;
     } else {
         uint16_t number = uint16_t(value);
         numbox_group_number(item >= kFirstGraphicGroup ? 1 : 0, &number);
