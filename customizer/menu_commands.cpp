@@ -82,9 +82,11 @@ void cus_menu_palette() {
         return;
     gr_set_colours(7, 0, 0, cfg_colour_mode());
     // Choosing the mode loaded the package's own colours; the editor shows the settings'.
+    // The menu is drawn again, which also programs them, so that nothing of the list is
+    // left, its shadow ring on the menu's rows 9 and 15 included. Rows 10-13 take the
+    // editor's band and row 14, where the list's bottom frame was, stays blank with them.
     cus_update_palette_size();
-    cfg_apply_palette(1);
-    // Rows 10-13 take the editor's band; the list's bottom frame is on row 14.
+    cus_draw_menu();
     tv_clear_box(0, 10, 79, 14, kCusAttrItem);
     if (palette_editor() == kAccepted) cfg_settings.modified = 1;
 }

@@ -19,7 +19,6 @@ const int16_t cus_message_bar_rows[2][4] = {
 namespace {
 
 constexpr int16_t kNameMax = kCfgPathSize - 1;
-constexpr int kDirectoryAttr = 0x10;
 
 uint8_t* block_in(SettingsImage& image, int i) {
     return reinterpret_cast<uint8_t*>(&image) + cfg_blocks[i].image_offset;
@@ -29,10 +28,9 @@ uint8_t* block_in(SettingsImage& image, int i) {
 uint8_t scratch_file[kCfgFileSize];
 PC98_RUN_STATE(scratch_file);
 
-bool is_directory(const char* name) {
-    crt::ffblk found;
-    return crt::findfirst(name, &found, kDirectoryAttr) == 0 && (found.ff_attrib & kDirectoryAttr);
-}
+// The message-bar field holds the row the load could not convert, to be saved as read.
+bool bar_row_as_read = false;
+PC98_RUN_STATE(bar_row_as_read);
 
 // Strings the customizer reads are kept inside their slots whatever the file held.
 void terminate_strings(SettingsImage& s) {
@@ -56,8 +54,8 @@ bool write_blocks(crt::FILE* f, const void*) {
 int16_t cfg_load() {
     path_set_extension(cfg_settings.path, "CFG", kNameMax);
     const int16_t result = file_load(cfg_settings.path, "rb", read_blocks, scratch_file);
-    if (result == kFileNoFile) return is_directory(cfg_settings.path) ? kCfgIoError : kCfgNoFile;
-    if (result != kFileOk) return kCfgIoError;
+    // A directory of the name cannot be opened as a file: it counts as no file.
+    if (result != kFileOk) return result == kFileNoFile ? kCfgNoFile : kCfgIoError;
     const uint8_t* from = scratch_file;
     for (int i = 0; i < kCfgBlockCount; ++i) {
         std::memcpy(block_in(cfg_settings, i), from, cfg_blocks[i].size);
@@ -101,10 +99,14 @@ void cus_convert_message_bar_line(int16_t direction) {
         for (int16_t i = 0; i < 4; ++i) {
             if (field == rows[i]) {
                 startup.message_bar_line = i;
+                bar_row_as_read = false;
                 return;
             }
         }
-    } else if (field >= 0 && field <= 3) {
+        bar_row_as_read = true;
+    } else if (!bar_row_as_read && field >= 0 && field <= 3) {
         startup.message_bar_line = rows[field];
     }
 }
+
+void cus_message_bar_line_chosen() { bar_row_as_read = false; }

@@ -54,8 +54,9 @@ static_assert(cfg_file_offset(kCfgBlockCount) == kCfgFileSize);
 // Results of cfg_load and cfg_save: those of the suite's safe save and whole load.
 enum : int16_t {
     kCfgOk = kFileOk,
-    kCfgNoFile = kFileNoFile,    // load: cannot be opened; save: cannot be created
-    kCfgIoError = kFileIoError,  // load: short, a directory, unreadable; save: a write, the
+    kCfgNoFile = kFileNoFile,    // load: cannot be opened (also a directory); save: cannot
+                                 // be created
+    kCfgIoError = kFileIoError,  // load: short, unreadable; save: a write, the
                                  // flush, the close or the replacement failed
 };
 
@@ -81,9 +82,12 @@ int16_t cfg_save_message(int16_t result);
 
 // Rows of the message bar by index at 25 lines, then at 20 lines.
 extern const int16_t cus_message_bar_rows[2][4];
-// 0: file row to index (a row matching no entry is kept); 1: index to file row (a value
-// outside 0-3 is kept).
+// 0: file row to index (a row matching no entry is kept as read); 1: index to file row (a
+// value outside 0-3 is kept, and so is a row kept as read, which a save thus writes back
+// as the file held it).
 void cus_convert_message_bar_line(int16_t direction);
+// The user set the message-bar field on its screen: it holds an index again.
+void cus_message_bar_line_chosen();
 
 // The settings dump: path gets the extension DUM and blocks 1-11 go there unchanged.
 // 0 when the file was written whole.

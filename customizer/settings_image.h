@@ -38,7 +38,8 @@ struct StartupEnvironment {
     int16_t text_change_item;     // 0-1
     int16_t graphic_change_item;  // 0-9
     int16_t insert_mode;          // 0 insert, 1 overwrite
-    int16_t message_bar_line;     // file: text row or -1; memory: index 0-3
+    int16_t message_bar_line;     // file: text row or -1; memory: index 0-3, or a row
+                                  // of neither table as read
     uint16_t text_set_group;
     uint16_t text_change_group;
     uint16_t graphic_set_group;

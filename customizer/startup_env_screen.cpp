@@ -3,6 +3,7 @@
 #include "customizer/startup_env_screen.h"
 
 #include "customizer/env_screen_frame.h"
+#include "customizer/settings_file.h"
 #include "pc98/run_state.h"
 #include "platform/text_screen.h"
 #include "toolkit/numeric_field.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int16_t kBarRight = 32;
 constexpr int16_t kListItems = 7;        // items 0-6 open lists, 7-10 group-number boxes
 constexpr int16_t kDataEditItem = 2;
+constexpr int16_t kMessageBarItem = 6;
 constexpr int16_t kFirstGraphicGroup = 9;  // items 9 and 10 use the graphic titles
 
 const char kTitle[] = "\x8B\x4E\x93\xAE\x8A\xC2\x8B\xAB\x90\xDD\x92\xE8";  // 起動環境設定
@@ -27,6 +29,9 @@ const char* const kGroupLabels[kStartupEnvItems - kListItems] = {
 
 StartupEnvironment work = {};
 PC98_RUN_STATE(work);
+// The user chose a message-bar row in its list during this screen.
+bool bar_row_chosen = false;
+PC98_RUN_STATE(bar_row_chosen);
 
 // The edit-function list as it is drawn: shown, never run.
 int16_t show_data_edit(int16_t x, int16_t y, int16_t* value, const char** out) {
@@ -63,7 +68,10 @@ const DialogDescriptor cus_startup_env_dialog = {
 };
 
 int16_t cus_edit_startup_env(StartupEnvironment* block) {
-    return env_edit_copy(work, block, cus_startup_env_dialog);
+    bar_row_chosen = false;
+    const int16_t result = env_edit_copy(work, block, cus_startup_env_dialog);
+    if (result == kEnvAccepted && bar_row_chosen) cus_message_bar_line_chosen();
+    return result;
 }
 
 void cus_draw_startup_env() {
@@ -77,10 +85,12 @@ int16_t cus_startup_env_item(int16_t item) {
     int16_t value = env_word(&work, item);
     if (item < kListItems) {
         const char* text = nullptr;
+        int16_t answer = 0;
         if (item == kDataEditItem)
             cus_opt_data_edit(kOptCentred, kOptCentred, &value, &text, 1);
         else
-            cus_startup_env_pickers[item](kOptCentred, kOptCentred, &value, &text);
+            answer = cus_startup_env_pickers[item](kOptCentred, kOptCentred, &value, &text);
+        if (item == kMessageBarItem && answer == kEnvAccepted) bar_row_chosen = true;
     } else {
         uint16_t number = uint16_t(value);
         numbox_group_number(item >= kFirstGraphicGroup ? 1 : 0, &number);

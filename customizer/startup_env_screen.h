@@ -28,7 +28,8 @@ inline constexpr int kStartupEnvItems = 11;
 extern const CusOptionList cus_startup_env_pickers[7];
 extern const DialogDescriptor cus_startup_env_dialog;
 
-// Edits a copy of block; on 13 the copy is written back. Returns 13 or 27.
+// Edits a copy of block; on 13 the copy is written back, and a message-bar row chosen in
+// its list makes the field an index again (cus_message_bar_line_chosen). Returns 13 or 27.
 int16_t cus_edit_startup_env(StartupEnvironment* block);
 // Draws the whole screen from the work copy.
 void cus_draw_startup_env();

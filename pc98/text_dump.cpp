@@ -26,17 +26,15 @@ constexpr const char* kGraphicE0[32] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
-// The marks of the control range 00h-1Fh: the arrows at 1Ch-1Fh; null for the codes shown
-// blank, whose shapes are not known.
-constexpr const char* kControl[32] = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, "→",     "←",     "↑",     "↓",
-};
+// The marks of the control range: the control codes' pictures at 01h-1Bh, which Unicode
+// holds at U+2401-U+241B in the same order, and the arrows at 1Ch-1Fh.
+constexpr uint8_t kLastControlPicture = 0x1B;
+constexpr uint32_t kControlPictures = 0x2400;
+constexpr const char* kArrows[4] = {"→", "←", "↑", "↓"};
 
 void append_utf32(std::string& out, uint32_t cp) {
-    // Only the three-byte range is needed here (half-width katakana, line pieces).
+    // Only the three-byte range is needed here (half-width katakana, control pictures,
+    // line pieces).
     out += char(0xE0 | (cp >> 12));
     out += char(0x80 | ((cp >> 6) & 0x3F));
     out += char(0x80 | (cp & 0x3F));
@@ -50,8 +48,10 @@ void append_ank(std::string& out, uint8_t c) {
         out += char(c);
     } else if (c >= 0xA1 && c <= 0xDF) {
         append_utf32(out, 0xFF61 + (c - 0xA1));
-    } else if (c < 0x20 && kControl[c]) {
-        out += kControl[c];
+    } else if (c <= kLastControlPicture) {
+        append_utf32(out, kControlPictures + c);
+    } else if (c < 0x20) {
+        out += kArrows[c - kLastControlPicture - 1];
     } else if (c >= 0x80 && c <= 0x9F) {
         out += kGraphic80[c - 0x80];
     } else if (c >= 0xE0 && kGraphicE0[c - 0xE0]) {

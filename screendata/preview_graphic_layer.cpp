@@ -20,7 +20,10 @@ bool grid_shown() { return cfg_settings.screen.grid_display == 1; }
 void sd_draw_graphic_layer(int16_t step) {
     const SettingsImage& s = cfg_settings;
     ms_show(0);
-    gr_set_colours(7, 0, 0, s.screen.colour_mode);
+    // The colour mode as the settings use it (a damaged one as sixteen colours), and the
+    // palette entries of that mode.
+    gr_set_colours(7, 0, 0, cfg_colour_mode());
+    cus_update_palette_size();
     cfg_apply_palette(1);
     gr_clear();
     if (s.screen.display_mask == kSdHideGraphics || s.screen.display_mask == kSdHideAll) return;

@@ -1,7 +1,8 @@
 // Drawing one graphic object of the settings image through the graphics layer, by a
 // table of the kinds' drawers. The records come from a screen-data file: a draw value
 // outside its kind's list draws nothing (the drawing calls know only the listed ones),
-// and tile lengths are held to the 32 bytes a tile has.
+// tile lengths are held to the 32 bytes a tile has, and a paint seed off the screen
+// paints nothing.
 #include <cstring>
 
 #include "customizer/attr_display.h"
@@ -16,14 +17,17 @@
 
 namespace {
 
-constexpr int16_t kTileDraw = 3;          // circles and fans: filled with the tile
-constexpr int16_t kFirstOffscreenY = 200;  // paint seeds from here lie off a 200-line screen
+constexpr int16_t kTileDraw = 3;  // circles and fans: filled with the tile
+constexpr int16_t kLastX = 639;
+constexpr int16_t kLastLine200 = 199, kLastLine400 = 399;
 
 bool in_list(int16_t value, int16_t last) { return value >= 0 && value <= last; }
 
-// At 200 lines a seed below the screen would have the package paint from outside it.
-bool seed_on_screen(int16_t y) {
-    return cfg_settings.screen.resolution != 0 || y < kFirstOffscreenY;
+// The package refuses a paint seed outside its page, and a seed below the lines of a
+// 200-line screen would paint from outside the screen: both are skipped.
+bool seed_on_screen(int16_t x, int16_t y) {
+    const int16_t last = cfg_settings.screen.resolution != 0 ? kLastLine400 : kLastLine200;
+    return x >= 0 && x <= kLastX && y >= 0 && y <= last && y < gr_lines();
 }
 
 void draw_dot(const GraphicObject* o) {
@@ -76,12 +80,12 @@ void draw_fan(const GraphicObject* o) {
 
 void draw_paint(const GraphicObject* o) {
     const auto& p = sd_record<ObjPaint>(o);
-    if (seed_on_screen(p.y)) gr_paint(p.x, p.y, p.paint_colour, p.border_colour);
+    if (seed_on_screen(p.x, p.y)) gr_paint(p.x, p.y, p.paint_colour, p.border_colour);
 }
 
 void draw_tile_paint(const GraphicObject* o) {
     const auto& p = sd_record<ObjTilePaint>(o);
-    if (seed_on_screen(p.y))
+    if (seed_on_screen(p.x, p.y))
         gr_tile_paint(p.x, p.y, p.border_colour, p.tile, cus_tile_length(int16_t(p.tile_length)));
 }
 

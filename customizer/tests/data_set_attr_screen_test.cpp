@@ -303,9 +303,10 @@ TEST_F(DataSetScreen, RuleSamplesAndFieldBytesReadInTheDump) {
          {"┌──────┐１バイト半角１", "┌──────┐２バイト半角１", "┏┅┅┅┅┅┅┓２バイト半角５",
           "┌─────┐ ２バイト全角１", "┌─┄┄┄┄┐ ２バイト全角２", "┏━┉┉┉┉┓ ２バイト全角６"})
         EXPECT_TRUE(shows("keisen", sample)) << sample;
-    // The field-type bytes 11h-14h reach the cells between the brackets; they have no
-    // known shape, so the dump shows them as codes without a Unicode form.
-    for (const char* mark : {"左揃え (?)", "右揃え (?)"})
+    // The field-type bytes 11h-14h reach the cells between the brackets, which the dump
+    // shows as their control pictures.
+    for (const char* mark : {"文字入力／出力左揃え (␑)", "文字入力／出力右揃え (␒)",
+                             "数字入力／出力左揃え (␓)", "数字入力／出力右揃え (␔)"})
         EXPECT_TRUE(shows("fields", mark)) << mark;
 }
 

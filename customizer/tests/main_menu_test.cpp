@@ -18,6 +18,7 @@
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "platform/text_screen.h"
+#include "toolkit/dialog.h"
 
 namespace {
 
@@ -111,6 +112,11 @@ TEST_F(MainMenu, DamagedValuesNeitherEndTheProgramNorChangeUnlessChosen) {
     const Damage damages[] = {
         {"colour mode 5", 34, 5},
         {"palette word 5302h, the last of the sixteen", 128, 0x5302},
+        // Message-bar rows of neither table, which look like indexes, and one converted.
+        {"message-bar row 1", 12, 1},
+        {"message-bar row 2", 12, 2},
+        {"message-bar row 3", 12, 3},
+        {"message-bar row 23, the bottom", 12, 23},
     };
     std::string to_load, to_save;
     for (int i = 0; i < 8; ++i) to_load += "key DOWN\n";
@@ -199,6 +205,7 @@ struct Commands : CustomizerMachine {
     pc98::MachineScope scope{*m};
     std::unique_ptr<pc98::ScriptInput> input;
     std::vector<std::string> screens;  // the text screen at each snap step
+    std::vector<std::vector<uint8_t>> cells;  // and its codes and attributes
 
     Commands() {
         pc98::video::install_graphics(*m, nullptr, pc98::video::GraphicsOptions{});
@@ -224,7 +231,11 @@ struct Commands : CustomizerMachine {
         pc98::ScriptParse parse = pc98::parse_script(script);
         EXPECT_TRUE(parse.ok()) << parse.error;
         input = std::make_unique<pc98::ScriptInput>(
-            *m, parse.steps, [this](const std::string&) { screens.push_back(pc98::text_screen_utf8(*m)); },
+            *m, parse.steps,
+            [this](const std::string&) {
+                screens.push_back(pc98::text_screen_utf8(*m));
+                cells.push_back(text_cells());
+            },
             nullptr);
         m->set_input_source(input.get());
         bool ended = true;
@@ -235,6 +246,20 @@ struct Commands : CustomizerMachine {
         }
         m->set_input_source(nullptr);
         return ended && input->steps_left() == 0;
+    }
+    // Row by row, each cell's two code bytes and its attribute.
+    std::vector<uint8_t> text_cells() const {
+        std::vector<uint8_t> out;
+        for (int at = 0; at < 25 * 160; at += 2) {
+            out.push_back(m->mem.peek(pc98::FarPtr(pc98::layout::kTextCodeSeg, uint16_t(at))));
+            out.push_back(m->mem.peek(pc98::FarPtr(pc98::layout::kTextCodeSeg, uint16_t(at + 1))));
+            out.push_back(m->mem.peek(pc98::FarPtr(pc98::layout::kTextAttrSeg, uint16_t(at))));
+        }
+        return out;
+    }
+    static std::vector<uint8_t> row_of(const std::vector<uint8_t>& cells, int row) {
+        const auto first = cells.begin() + row * 80 * 3;
+        return {first, first + 80 * 3};
     }
     void save_file(const char* name, int16_t columns) {
         int16_t old = cfg_settings.screen.text_columns;
@@ -250,6 +275,7 @@ struct Commands : CustomizerMachine {
 TEST_F(Commands, LoadAsksFirstWhenModifiedAndClearsTheFlagOnlyWhenItLoaded) {
     save_file("A:\\OTHER.CFG", 40);
     write("SHORT.CFG", std::string(30, '\x01'));
+    std::filesystem::create_directory(host("DIR.CFG"));
     struct LoadCase {
         const char* name;
         int16_t modified;
@@ -263,6 +289,7 @@ TEST_F(Commands, LoadAsksFirstWhenModifiedAndClearsTheFlagOnlyWhenItLoaded) {
         {"OTHER", 0, "", nullptr, 40, 0},
         {"NOFILE", 1, "type Y\nsnap s\nkey RETURN\n", "ファイルがありません", 80, 1},
         {"SHORT", 0, "snap s\nkey RETURN\n", "ファイルリードエラー", 80, 0},
+        {"DIR", 0, "snap s\nkey RETURN\n", "ファイルがありません", 80, 0},  // DIR.CFG, a directory
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.answers);
@@ -368,6 +395,66 @@ TEST_F(Commands, AColourModeChosenStaysWhenThePaletteEditorIsLeft) {
 
     ASSERT_TRUE(run_command(cus_menu_palette, "key DOWN\nkey ESC\n"));
     EXPECT_EQ(cfg_settings.screen.colour_mode, 1);
+}
+
+// A message-bar row the load could not convert is saved as read until the user chooses a
+// row in its list on the start-up screen and keeps the screen.
+TEST_F(Commands, AnUnconvertedMessageBarRowIsSavedAsReadUntilChosen) {
+    struct Case {
+        const char* what;
+        std::string on_screen;
+        int saved;
+    };
+    const std::string accept = "hold shift\nkey RETURN\n";
+    const Case cases[] = {
+        {"another item changed", "key 1\ntype 4\nkey RETURN\n" + accept, 2},
+        {"the row chosen, the screen left with ESC", "key m\nkey M\nkey ESC\n", 2},
+        {"the row chosen and kept", "key m\nkey M\n" + accept, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file(24444, '\0');
+        file[12] = 2;  // row 2: in neither table
+        file[22] = 80;
+        file[24] = 25;
+        write("ROW.CFG", file);
+        cfg_settings.modified = 0;
+        ASSERT_TRUE(run_command(cus_menu_load_settings, name_typed("ROW")));
+        ASSERT_TRUE(run_command(cus_menu_startup_env, c.on_screen));
+        std::filesystem::remove(host("OUT.CFG"));
+        // SHIFT let go after an accepting script, also in the event reader's and the
+        // dialog's memory.
+        m->keyboard().release(0xFF);
+        ev_last_shifts[0] = 0;
+        dialog_state.event.shift = 0;
+        ASSERT_TRUE(run_command(cus_menu_save_settings, name_typed("OUT")));
+        const std::string saved = read("OUT.CFG");
+        ASSERT_EQ(saved.size(), 24444u);
+        EXPECT_EQ(uint8_t(saved[12]) | uint8_t(saved[13]) << 8, c.saved);
+    }
+}
+
+// The editor's screen is the menu with rows 10-14 blank for the editor's band: nothing of
+// the colour-mode list stays, its shadow ring on rows 9 and 15 included.
+TEST_F(Commands, ThePaletteEditorsScreenKeepsNothingOfTheColourModeList) {
+    cus_draw_menu();
+    const std::vector<uint8_t> menu = text_cells();
+    ASSERT_TRUE(run_command(cus_menu_palette, "snap list\nkey RETURN\nsnap editor\nkey ESC\n"));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_NE(row_of(cells[0], 9), row_of(menu, 9));  // the list's shadow, as it was shown
+    std::vector<std::string> rows;
+    for (size_t start = 0, nl; (nl = screens[1].find('\n', start)) != std::string::npos; start = nl + 1)
+        rows.push_back(screens[1].substr(start, nl - start));
+    ASSERT_EQ(rows.size(), 25u);
+    for (int row = 0; row < 25; ++row) {
+        SCOPED_TRACE(row);
+        if (row >= 10 && row <= 14) {
+            EXPECT_EQ(rows[size_t(row)], std::string(80, ' '));
+            for (size_t i = 0; i < 80; ++i) EXPECT_EQ(row_of(cells[1], row)[3 * i + 2], kCusAttrItem);
+        } else {
+            EXPECT_EQ(row_of(cells[1], row), row_of(menu, row));
+        }
+    }
 }
 
 TEST_F(Commands, AnAcceptedPaletteEditorMarksTheSettingsModified) {

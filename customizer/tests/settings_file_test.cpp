@@ -71,7 +71,7 @@ TEST_F(SettingsFixture, ShortMissingAndDirectoryLoadsChangeNothing) {
         {"A:\\B2.CFG", 30, kCfgIoError, 4},
         {"A:\\ALMOST.CFG", 24443, kCfgIoError, 4},
         {"A:\\EMPTY.CFG", 1, kCfgIoError, 4},
-        {"A:\\SUB.CFG", 0, kCfgIoError, 4},
+        {"A:\\SUB.CFG", 0, kCfgNoFile, 3},  // a directory cannot be opened as a file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,8 +103,10 @@ TEST_F(SettingsFixture, MessageBarFieldBothWays) {
         cus_convert_message_bar_line(0);
         EXPECT_EQ(+cfg_settings.startup.message_bar_line, c.index);
     }
-    // A row of neither table, or a row of the other table, is kept and written back as it is.
-    for (int16_t unmatched : {int16_t(5), int16_t(11), int16_t(-7)}) {
+    // A row of neither table, or a row of the other table, is kept and written back as it
+    // is, also where it looks like an index.
+    for (int16_t unmatched : {5, 11, -7, 1, 2, 3}) {
+        SCOPED_TRACE(unmatched);
         cfg_settings.screen.text_lines = 20;
         cfg_settings.startup.message_bar_line = unmatched;
         cus_convert_message_bar_line(0);
@@ -112,6 +114,11 @@ TEST_F(SettingsFixture, MessageBarFieldBothWays) {
         cus_convert_message_bar_line(1);
         EXPECT_EQ(+cfg_settings.startup.message_bar_line, unmatched);
     }
+    // Once the user chose a row, the field is an index again.
+    cfg_settings.startup.message_bar_line = 2;
+    cus_message_bar_line_chosen();
+    cus_convert_message_bar_line(1);
+    EXPECT_EQ(+cfg_settings.startup.message_bar_line, 18);
 }
 
 TEST_F(SettingsFixture, SavedFileReplacesAnOlderOne) {

@@ -65,7 +65,7 @@ TEST_F(TextDumpTest, RowHoldsAsciiWideSecretAndGraphicCellsInEightyColumns) {
 
 // The line pieces as box-drawing characters, one for each column they cover: a double-width
 // piece's right column carries the line of its right arm, so frames keep their width. The
-// control range's arrows show as arrows, its blank codes as '?'.
+// control range's pictures show as Unicode's control pictures, its arrows as arrows.
 TEST_F(TextDumpTest, LinePiecesAndMarksKeepTheirColumns) {
     struct Case {
         const char* what;
@@ -79,7 +79,7 @@ TEST_F(TextDumpTest, LinePiecesAndMarksKeepTheirColumns) {
         {"tee and cross", {}, {0x2C48, 0x2C60, 0x2C6F}, {}, "┤ ┼─╋━"},
         {"narrow frame", {0x2B30, 0x2B24, 0x2B28, 0x2B34}, {}, {}, "┌─┄┐"},
         {"arrows", {}, {}, {0x1C, 0x1D, 0x1E, 0x1F}, "→←↑↓"},
-        {"codes without a mark", {}, {}, {0x01, 0x10, 0x11, 0x14, 0x1B}, "?????"},
+        {"control pictures", {}, {}, {0x01, 0x0A, 0x10, 0x11, 0x14, 0x1B}, "␁␊␐␑␔␛"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,8 +3,10 @@
 // edge, so that the pieces join each other and the full-width ruled lines.
 #include "pc98/video/fonts_drawn.h"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 namespace pc98::video {
 
@@ -28,15 +30,17 @@ struct Cell {
     void block(int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y) hline(x0, x1, y);
     }
-    // Rows of '#' and '.' from row `top`, column 0 first.
-    void picture(int top, std::initializer_list<const char*> lines) {
+    // Rows of '#' and '.' from row `top`, starting at column `left`.
+    template <class Lines>
+    void picture_at(int left, int top, const Lines& lines) {
         int y = top;
         for (const char* line : lines) {
             for (int x = 0; line[x] != '\0'; ++x)
-                if (line[x] == '#') dot(x, y);
+                if (line[x] == '#') dot(left + x, y);
             ++y;
         }
     }
+    void picture(int top, std::initializer_list<const char*> lines) { picture_at(0, top, lines); }
     // A disc (or a ring of it when `hole` > 0) about the middle of the cell; radii are in
     // tenths of a dot to keep the arithmetic in integers.
     void disc(int radius10, int hole10) {
@@ -194,13 +198,67 @@ void arrow(Cell& c, uint8_t code) {
     if (code == 0x1F) mirror_down(c.rows);
 }
 
+// The small capitals and digits of the control pictures, four dots wide and six high, so
+// that two of them fit a cell's opposite quarters with blank rows between them.
+constexpr int kLetterRows = 6;
+struct Letter {
+    char name;
+    std::array<const char*, kLetterRows> rows;
+};
+constexpr Letter kLetters[] = {
+    {'A', {".##.", "#..#", "#..#", "####", "#..#", "#..#"}},
+    {'B', {"###.", "#..#", "###.", "#..#", "#..#", "###."}},
+    {'C', {".###", "#...", "#...", "#...", "#...", ".###"}},
+    {'D', {"###.", "#..#", "#..#", "#..#", "#..#", "###."}},
+    {'E', {"####", "#...", "###.", "#...", "#...", "####"}},
+    {'F', {"####", "#...", "###.", "#...", "#...", "#..."}},
+    {'H', {"#..#", "#..#", "####", "#..#", "#..#", "#..#"}},
+    {'I', {"###.", ".#..", ".#..", ".#..", ".#..", "###."}},
+    {'K', {"#..#", "#.#.", "##..", "##..", "#.#.", "#..#"}},
+    {'L', {"#...", "#...", "#...", "#...", "#...", "####"}},
+    {'M', {"#..#", "####", "####", "#..#", "#..#", "#..#"}},
+    {'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#"}},
+    {'O', {".##.", "#..#", "#..#", "#..#", "#..#", ".##."}},
+    {'Q', {".##.", "#..#", "#..#", "#..#", "#.#.", ".#.#"}},
+    {'R', {"###.", "#..#", "#..#", "###.", "#.#.", "#..#"}},
+    {'S', {".###", "#...", ".##.", "...#", "...#", "###."}},
+    {'T', {"###.", ".#..", ".#..", ".#..", ".#..", ".#.."}},
+    {'X', {"#..#", "#..#", ".##.", ".##.", "#..#", "#..#"}},
+    {'1', {".#..", "##..", ".#..", ".#..", ".#..", "###."}},
+    {'2', {".##.", "#..#", "..#.", ".#..", "#...", "####"}},
+    {'3', {"###.", "...#", ".##.", "...#", "...#", "###."}},
+    {'4', {"..#.", ".##.", "#.#.", "####", "..#.", "..#."}},
+};
+
+// The two letters of the control pictures 01h-1Bh, the first drawn in the cell's upper
+// left, the second in its lower right.
+constexpr const char* kControlNames[] = {
+    "SH", "SX", "EX", "ET", "EQ", "AK", "BL", "BS", "HT", "LF", "HM", "CL", "CR", "SO",
+    "SI", "DE", "D1", "D2", "D3", "D4", "NK", "SN", "EB", "CN", "EM", "SB", "EC",
+};
+constexpr uint8_t kFirstControlPicture = 0x01;
+constexpr uint8_t kLastControlPicture = 0x1B;
+static_assert(std::size(kControlNames) == kLastControlPicture - kFirstControlPicture + 1);
+
+void letter(Cell& c, int left, int top, char name) {
+    for (const Letter& l : kLetters)
+        if (l.name == name) c.picture_at(left, top, l.rows);
+}
+
+void control_picture(Cell& c, uint8_t code) {
+    const char* name = kControlNames[code - kFirstControlPicture];
+    letter(c, 0, 1, name[0]);
+    letter(c, kW / 2, kH / 2 + 1, name[1]);
+}
+
 }  // namespace
 
-// Of the control range only the arrows 1Ch-1Fh have a shape we know from public
-// descriptions of the character set; every other code there stays blank.
+// The control range: 00h blank, the two-letter pictures of the control codes at 01h-1Bh
+// and the arrows at 1Ch-1Fh.
 void draw_control_ank(uint8_t code, uint8_t out[16]) {
     std::memset(out, 0, kH);
     Cell c{out};
+    if (code >= kFirstControlPicture && code <= kLastControlPicture) control_picture(c, code);
     if (code >= 0x1C && code <= 0x1F) arrow(c, code);
 }
 

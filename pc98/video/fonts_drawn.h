@@ -16,8 +16,8 @@ bool is_graphic_ank(uint8_t code);
 // characters among them are narrowed from the 16 x 16 set of `wide`.
 void draw_graphic_ank(uint8_t code, const GlyphSource& wide, uint8_t out[16]);
 
-// Draws the 8 x 16 mark of a control-range code 00h-1Fh into out (zeroed first): the
-// arrows at 1Ch-1Fh; the other codes, whose shapes are not known, stay blank.
+// Draws the 8 x 16 mark of a control-range code 00h-1Fh into out (zeroed first): 00h
+// blank, at 01h-1Bh the control code's two-letter picture, at 1Ch-1Fh the arrows.
 void draw_control_ank(uint8_t code, uint8_t out[16]);
 
 // A 16 x 16 glyph squeezed to 8 x 16: each dot pair of a row becomes one dot.

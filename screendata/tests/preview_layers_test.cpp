@@ -87,6 +87,48 @@ TEST_F(PreviewLayers, DisplayMaskHidesItsLayersButColoursAndPaletteAreAlwaysSet)
     }
 }
 
+// A damaged settings file or screen makes no package call fail: a colour mode outside 0-2
+// (which a settings file can hold, a screen cannot) is used as sixteen colours, with the sixteen palette entries, and stays as read; paint
+// seeds off the screen are left out; what lies on the screen is drawn as always.
+TEST_F(PreviewLayers, DamagedColourModesAndSeedsMakeNoPackageCallFail) {
+    struct Case {
+        int16_t mode;
+        int used, entries;
+    };
+    for (const Case& c : {Case{5, 2, 16}, Case{-1, 2, 16}, Case{1, 1, 8}}) {
+        SCOPED_TRACE(c.mode);
+        sd_free_objects(screen.objects);
+        add(every_kind());
+        for (auto [x, y] : {std::pair{-1, 10}, {640, 10}, {700, 10}, {10, -1}, {10, 400}, {10, 450}}) {
+            add(rec(ObjPaint{{0, kObjPaint}, int16_t(x), int16_t(y), 7, 3}));
+            ObjTilePaint t{{0, kObjTilePaint}, int16_t(x), int16_t(y), 5, 32, {}};
+            full_tile(t.tile);
+            add(rec(t));
+        }
+        load();
+        cfg_settings.screen.colour_mode = c.mode;  // as a settings file holds it
+        for (int i = 0; i < 32; ++i) cfg_settings.palette.words[i] = uint16_t(0x100 + i);
+        m.trace.clear();
+        sd_draw_graphic_layer(0);
+        EXPECT_TRUE(failed_calls.empty());
+        const auto colours = blocks(0xA3);
+        ASSERT_EQ(colours.size(), 1u);
+        EXPECT_EQ(colours[0][4], c.used);
+        const auto palette = blocks(0xA4);
+        ASSERT_EQ(int(palette.size()), c.entries);
+        for (int i = 0; i < c.entries; ++i) {
+            EXPECT_EQ(palette[size_t(i)][0], i);
+            EXPECT_EQ(word(palette[size_t(i)], 1), 0x100 + 8 * c.used + i);
+        }
+        EXPECT_EQ(cfg_settings.screen.colour_mode, c.mode);
+        // Every object of every_kind(), and of the paints only the two on the screen.
+        for (auto [vector, calls] : {std::pair{0xA6, 1}, {0xA7, 6}, {0xA8, 7}, {0xA9, 1}, {0xAA, 1},
+                                     {0xAD, 2}})
+            EXPECT_EQ(int(blocks(uint8_t(vector)).size()), calls) << std::hex << vector;
+        EXPECT_EQ(px(400, 100), 6);  // inside the ellipse, filled in its second colour
+    }
+}
+
 // Rows are scanned over the text columns and lines; a row is written text_columns cells
 // long, and a row holding nothing in the scanned columns is left as the image shows it
 // (its codes 0 shown as '.').

@@ -2,13 +2,14 @@
 // text and graphics layers, scripted input) on a fresh drive A:, with a screen built in
 // the converter's workspace, written as a KVR file by the converter and read back into
 // the settings image by the customizer's reader. Helpers read the traced package calls
-// and the one-plane lines of the graphics BIOS.
+// and the one-plane lines of the graphics BIOS; the package calls that fail are kept.
 #pragma once
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "converter/screen_writer.h"
@@ -88,11 +89,18 @@ struct PreviewMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
         for (int i = 0; i < 8; ++i) screen.palette[i] = uint16_t(i);
         for (TextCell& c : screen.cells) c = kSdBlankCell;
         screen.objects = ObjectTable{nullptr, 0, kSdConverterLimit};
+        failed_calls.clear();
+        gr_set_error_hook(record_failure);
     }
     ~PreviewMachine() override {
+        gr_set_error_hook(nullptr);
         sd_free_objects(cfg_settings.objects);
         sd_free_objects(screen.objects);
     }
+
+    // The package calls that returned an error: (call id, status).
+    static inline std::vector<std::pair<int, int>> failed_calls;
+    static void record_failure(int16_t call, int16_t status) { failed_calls.emplace_back(call, status); }
 
     void add(const std::vector<uint8_t>& record) {
         ASSERT_EQ(sd_alloc_object(screen.objects, uint16_t(record.size())), 0);

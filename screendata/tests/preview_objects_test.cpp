@@ -1,5 +1,5 @@
 // Drawing the objects of a screen read from a KVR file: each kind's package call with its
-// arguments and what it puts on the planes, the paints at 200 lines, and the records a
+// arguments and what it puts on the planes, paint seeds off the screen, and the records a
 // damaged file can hold (draw values outside their lists, long tiles, a string without
 // its NUL).
 #include <gtest/gtest.h>
@@ -111,19 +111,26 @@ TEST_F(PreviewObjects, StringSetsTheTextFontAgain) {
     EXPECT_EQ(tv_state.font, 6);
 }
 
-// At 200 lines a paint seed from y 200 on lies off the screen; the comparison is signed.
-TEST_F(PreviewObjects, PaintSeedsBelowA200LineScreenAreNotDrawn) {
+// A paint seed off the screen is not drawn: left or right of its 640 pixels, above it or
+// below its lines (at 200 lines from y 200 on); the comparisons are signed. No package
+// call fails.
+TEST_F(PreviewObjects, PaintSeedsOffTheScreenAreNotDrawn) {
     struct Case {
-        int16_t resolution, y;
+        int16_t resolution, x, y;
         bool drawn;
     };
-    const Case cases[] = {{0, 250, false}, {0, 200, false}, {0, 199, true}, {0, -5, true},
-                          {3, 250, true}};
+    const Case cases[] = {
+        {0, 10, 250, false}, {0, 10, 200, false}, {0, 10, 199, true},   {0, 10, -5, false},
+        {0, 0, 0, true},     {0, 639, 199, true}, {0, 640, 10, false},  {3, 10, 250, true},
+        {3, 639, 399, true}, {3, 10, 400, false}, {3, 10, 450, false},  {3, 700, 10, false},
+        {3, -1, 10, false},  {3, 10, -1, false},  {3, -32768, 10, false},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.resolution << " " << c.y);
+        SCOPED_TRACE(testing::Message() << c.resolution << " (" << c.x << ", " << c.y << ")");
         sd_free_objects(screen.objects);
-        add(rec(ObjPaint{{0, kObjPaint}, 10, c.y, 7, 4}));
+        add(rec(ObjPaint{{0, kObjPaint}, c.x, c.y, 7, 4}));
         ObjTilePaint t = tile_paint();
+        t.x = c.x;
         t.y = c.y;
         add(rec(t));
         screen.env[kEnvResolution - 1] = uint16_t(c.resolution);
@@ -132,6 +139,7 @@ TEST_F(PreviewObjects, PaintSeedsBelowA200LineScreenAreNotDrawn) {
         sd_draw_object(1);
         EXPECT_EQ(blocks(0xA9).size(), c.drawn ? 1u : 0u);
         EXPECT_EQ(blocks(0xAA).size(), c.drawn ? 1u : 0u);
+        EXPECT_TRUE(failed_calls.empty());
     }
 }
 

@@ -73,7 +73,7 @@ TEST(FontSetTest, CodesWithoutAGlyphAreBlankAndReported) {
         EXPECT_FALSE(found) << std::hex << jis;
     }
     EXPECT_TRUE(blank(ank(0x20)));
-    for (uint8_t code : {0x00, 0x01, 0x10, 0x11, 0x14, 0x1B}) EXPECT_TRUE(blank(ank(code))) << int(code);
+    EXPECT_TRUE(blank(ank(0x00)));
 }
 
 // The kanji ROM's narrow rows repeat the half-width set in their left halves.
@@ -284,6 +284,40 @@ TEST(FontSetTest, ArrowsAreDistinct) {
                 EXPECT_NE(ank(a), ank(b)) << std::hex << int(a) << " " << int(b);
             }
         }
+    }
+}
+
+// The control pictures 01h-1Bh: two letters a cell, the first wholly in the upper-left
+// quarter, the second in the lower-right one, with blank rows between them. Codes that
+// share a first (second) letter share that quarter and no others do, so each picture is
+// its own and the letters follow the names.
+TEST(FontSetTest, ControlPicturesHoldTheirTwoLettersInOppositeQuarters) {
+    const char* const names[] = {"SH", "SX", "EX", "ET", "EQ", "AK", "BL", "BS", "HT",
+                                 "LF", "HM", "CL", "CR", "SO", "SI", "DE", "D1", "D2",
+                                 "D3", "D4", "NK", "SN", "EB", "CN", "EM", "SB", "EC"};
+    // A quarter's rows: the left or right four dots of rows 0-7 or 8-15.
+    auto quarter = [](const std::vector<uint8_t>& g, bool lower, bool right) {
+        std::vector<uint8_t> q;
+        for (int y = lower ? 8 : 0; y < (lower ? 16 : 8); ++y)
+            q.push_back(uint8_t(right ? g[size_t(y)] & 0x0F : g[size_t(y)] >> 4));
+        return q;
+    };
+    for (int i = 0; i < 27; ++i) {
+        const uint8_t code = uint8_t(0x01 + i);
+        SCOPED_TRACE(testing::Message() << std::hex << int(code) << " " << names[i]);
+        const std::vector<uint8_t> g = ank(code);
+        const auto upper = quarter(g, false, false), lower = quarter(g, true, true);
+        EXPECT_FALSE(blank(upper));
+        EXPECT_FALSE(blank(lower));
+        EXPECT_TRUE(blank(quarter(g, false, true)));
+        EXPECT_TRUE(blank(quarter(g, true, false)));
+        EXPECT_EQ(g[7] | g[8], 0);  // the letters do not touch
+        for (int k = 0; k < 27; ++k) {
+            const std::vector<uint8_t> other = ank(uint8_t(0x01 + k));
+            EXPECT_EQ(upper == quarter(other, false, false), names[i][0] == names[k][0]) << names[k];
+            EXPECT_EQ(lower == quarter(other, true, true), names[i][1] == names[k][1]) << names[k];
+        }
+        for (uint8_t arrow = 0x1C; arrow <= 0x1F; ++arrow) EXPECT_NE(g, ank(arrow));
     }
 }
 
