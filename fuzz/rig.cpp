@@ -9,14 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/events.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
 #include "testsupport/program_machine.h"
 #include "testsupport/temp_drive.h"
-#include "toolkit/message_box.h"
 
 namespace fuzz {
 
@@ -76,37 +70,11 @@ std::vector<std::string> drive_entries() {
 
 pc98::MachineConfig drive_config() { return testsupport::drive_config(drive_root()); }
 
-Rig::Rig() {
-    m_ = std::make_unique<pc98::Machine>(drive_config());
-    scope_ = std::make_unique<pc98::MachineScope>(*m_);
-    pc98::VideoHooks hooks;
-    testsupport::attach_test_video(*m_, hooks);
-    tv_init();
-    require(gr_init() == 0 && gr_set_screen(3, 0, 0, 0) == 0 && ms_init() == 0,
-            "the rig's graphics and mouse start");
-    kb_saved_key_table = KeyDefTable{};
-    kb_install_keys(0, nullptr);
-    bz_enabled = 1;
-    help_enabled = 0;
-}
-
-Rig::~Rig() {
-    m_->set_input_source(nullptr);
-    ms_term();
-    gr_set_error_hook(nullptr);
-}
+Rig::Rig() : EngineRig(drive_config()) { require(started, "the rig's graphics and mouse start"); }
 
 std::optional<int> Rig::run(const std::string& script, const std::function<int()>& fn) {
-    pc98::ScriptParse parse = pc98::parse_script(script);
-    require(parse.ok(), "the target's own script parses: " + parse.error);
-    input_ = std::make_unique<pc98::ScriptInput>(*m_, parse.steps, [](const std::string&) {}, nullptr);
-    m_->set_input_source(input_.get());
-    std::optional<int> result;
-    try {
-        result = fn();
-    } catch (const pc98::ProgramExit&) {
-    }
-    m_->set_input_source(nullptr);
+    const std::optional<int> result = play(script, fn);
+    m.set_input_source(nullptr);
     return result;
 }
 

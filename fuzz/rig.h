@@ -20,6 +20,7 @@
 #include "pc98/machine.h"
 #include "pc98/runner.h"
 #include "pc98/script.h"
+#include "testsupport/engine_machine.h"
 
 namespace fuzz {
 
@@ -48,25 +49,18 @@ std::vector<std::string> drive_entries();
 // trace off.
 pc98::MachineConfig drive_config();
 
-// A routine's machine: the graphics package and the bus mouse installed, the text layer,
-// the graphics layer and the mouse driver started, the suite's key table in force. A
-// message box the routine shows is answered by the script given to run().
-class Rig {
+// A routine's machine: the tests' engine rig (the graphics package and the bus mouse
+// installed, the text layer, the graphics layer and the mouse driver started, the suite's
+// key table in force) on drive A:, trace off. A message box the routine shows is answered
+// by the script given to run().
+class Rig : testsupport::EngineRig {
 public:
     Rig();
-    ~Rig();
-    Rig(const Rig&) = delete;
-    Rig& operator=(const Rig&) = delete;
 
     // Runs fn with the script's steps as the user's input; no result when the steps ran
     // out while fn still waited (or fn ended the program).
     std::optional<int> run(const std::string& script, const std::function<int()>& fn);
-    pc98::Machine& machine() { return *m_; }
-
-private:
-    std::unique_ptr<pc98::Machine> m_;
-    std::unique_ptr<pc98::MachineScope> scope_;
-    std::unique_ptr<pc98::ScriptInput> input_;
+    pc98::Machine& machine() { return m; }
 };
 
 // A whole program on a fresh machine on drive A:, as the program tests run it (its video

@@ -65,12 +65,18 @@ void write_host(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-pc98::MachineConfig drive_config(const std::filesystem::path& root, bool trace) {
+pc98::MachineConfig traced_config() {
     pc98::MachineConfig cfg;
+    cfg.trace = true;
+    cfg.console_out = [](std::string_view) {};
+    return cfg;
+}
+
+pc98::MachineConfig drive_config(const std::filesystem::path& root, bool trace) {
+    pc98::MachineConfig cfg = traced_config();
     cfg.drive_roots[0] = root.string();
     cfg.host_cwd = root.string();
     cfg.trace = trace;
-    cfg.console_out = [](std::string_view) {};
     return cfg;
 }
 

@@ -41,6 +41,10 @@ std::vector<uint8_t> read_host_bytes(const std::filesystem::path& p);
 void write_host(const std::filesystem::path& p, const std::string& bytes);
 void write_host(const std::filesystem::path& p, const std::vector<uint8_t>& bytes);
 
+// A machine configuration with the trace on and the console output dropped, to read the
+// calls and port writes a piece made.
+pc98::MachineConfig traced_config();
+
 // A machine configuration with drive A: (also the current directory) on `root`, the
 // console output dropped and the trace as asked.
 pc98::MachineConfig drive_config(const std::filesystem::path& root, bool trace = false);

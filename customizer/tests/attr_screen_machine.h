@@ -1,5 +1,5 @@
 // The machine for the attribute screens' tests: the environment screens' rig (the
-// toolkit's engine rig, the text screen read back as UTF-8 by column, the rows kept at
+// test support's engine rig, the text screen read back as UTF-8 by column, the rows kept at
 // each "snap NAME" step) with the settings image at its defaults, whose pattern set and
 // path block are what the screens' pickers work on.
 #pragma once

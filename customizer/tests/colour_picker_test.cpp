@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ColourPicker : tkengine_test::EngineMachine {
+struct ColourPicker : testsupport::EngineMachine {
     int16_t value = 0;
     int pick(int16_t mode, int16_t start, const std::string& script, int16_t kind = 0) {
         settle();

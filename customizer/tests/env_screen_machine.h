@@ -1,4 +1,4 @@
-// The machine for the environment screens' tests: the toolkit's engine rig with the text
+// The machine for the environment screens' tests: the test support's engine rig with the text
 // screen read back as UTF-8 by column, and the screen's rows kept at each "snap NAME"
 // step of a script, so that a case can look at the work copy while the dialog runs.
 #pragma once
@@ -14,7 +14,7 @@
 #include "toolkit/dialog.h"
 #include "toolkit/option_list.h"
 #include "testsupport/snapshot_rows.h"
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace screnv_test {
 
@@ -28,7 +28,7 @@ inline std::string green_rule() {
     return rule;
 }
 
-struct EnvScreenMachine : tkengine_test::EngineMachine {
+struct EnvScreenMachine : testsupport::EngineMachine {
     std::map<std::string, std::vector<std::string>> snaps;
 
     EnvScreenMachine() {

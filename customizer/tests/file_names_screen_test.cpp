@@ -26,21 +26,21 @@ constexpr int kRows[kFileNameItems] = {4, 6, 8, 10, 12, 14, 16, 19};
 const std::string kAccept = screnv_test::EnvScreenMachine::kAccept;
 
 // Drive A: holds SUB\ (with B.KLP) and A.XYZ.
-struct NamesDrive : tkengine_test::HostDrive {
+struct NamesDrive : testsupport::TempDir {
     NamesDrive() : TempDir("scrfiles_names") {
         std::filesystem::create_directories(root / "SUB");
         for (const char* f : {"A.XYZ", "SUB/B.KLP"}) std::ofstream(root / f) << "x";
     }
 };
 
-struct FileNamesScreen : NamesDrive, tkengine_test::EngineMachine {
+struct FileNamesScreen : NamesDrive, testsupport::EngineMachine {
     // On the heap, so that a read or write past its end is caught.
     std::unique_ptr<PathBlock> block = std::make_unique<PathBlock>();
     std::map<std::string, std::vector<std::string>> snaps;
     std::string browser_path;  // the browser's working path at the last snap
     std::map<std::string, std::vector<std::pair<int, int>>> bars;  // lit span of each item row
 
-    FileNamesScreen() : EngineMachine(tkengine_test::drive_a_config(root)) {
+    FileNamesScreen() : EngineMachine(testsupport::drive_config(root, true)) {
         on_snap = [this](const std::string& name) {
             std::vector<std::string> rows;
             for (int r = 0; r < 25; ++r) rows.push_back(row_text(r));

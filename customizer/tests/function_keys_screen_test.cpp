@@ -34,7 +34,7 @@ FunctionKeyTable default_keys() {
     return t;
 }
 
-struct FkeyScreen : tkengine_test::EngineMachine {
+struct FkeyScreen : testsupport::EngineMachine {
     FunctionKeyTable block = default_keys();
     std::map<std::string, std::vector<std::string>> snaps;
     std::map<std::string, std::pair<int, int>> cursors;  // (column, key) at each snap

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kTop = 160;
 
-struct PaletteEditor : tkengine_test::EngineMachine {
+struct PaletteEditor : testsupport::EngineMachine {
     uint16_t set[16] = {};
     int edit(int16_t mode, const std::string& script) {
         settle();

@@ -13,7 +13,7 @@ namespace {
 
 using screnv_test::columns;
 
-struct TextAttrEditor : tkengine_test::EngineMachine {
+struct TextAttrEditor : testsupport::EngineMachine {
     int16_t attr = 0xE1;
     int edit(const std::string& script, int16_t start, int16_t kind = kTattrTitleString) {
         settle();

@@ -5,11 +5,11 @@
 
 #include "patterns/editor_shell.h"
 #include "platform/text_screen.h"
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
-struct ShellTextsTest : tkengine_test::EngineMachine {
+struct ShellTextsTest : testsupport::EngineMachine {
     // Prints `path` at column 2 of row 20 over a row of '#'.
     std::string print(const std::string& path, int16_t width) {
         tv_set_attr(0xE1);

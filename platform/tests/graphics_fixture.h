@@ -12,18 +12,9 @@
 #include "platform/graphics.h"
 #include "platform/tests/traced_machine.h"
 #include "platform/text_screen.h"
+#include "testsupport/graphics_planes.h"
 
 namespace grlayer_test {
-
-using platform_test::traced_config;
-
-// The colour of pixel (x, y) of the access page over the four planes.
-inline int access_pixel(const pc98::video::GraphicsMemory& gm, int x, int y) {
-    int at = y * pc98::video::kPlaneBytesPerRow + x / 8, c = 0;
-    for (int p = 0; p < pc98::video::kPlaneCount; ++p)
-        c |= ((gm.plane(gm.state.access_page, p)[at] >> (7 - (x & 7))) & 1) << p;
-    return c;
-}
 
 struct GraphicsTest : platform_test::TracedMachine {
     pc98::video::GraphicsPackage& pkg =
@@ -47,7 +38,7 @@ struct GraphicsTest : platform_test::TracedMachine {
     }
 
     // The colour of a pixel of the access page over the four planes.
-    int px(int x, int y) const { return access_pixel(gm, x, y); }
+    int px(int x, int y) const { return testsupport::access_pixel(gm, x, y); }
     // Pixels of the access page with any plane bit set.
     int lit_count() const {
         int n = 0;

@@ -135,7 +135,7 @@ TEST_F(GraphicsTest, PaletteEntryReachesThePackage) {
 
 TEST(GraphicsBoard, SixteenColourTestReadsTheBiosWorkArea) {
     for (bool board : {true, false}) {
-        pc98::Machine m{grlayer_test::traced_config()};
+        pc98::Machine m{testsupport::traced_config()};
         pc98::MachineScope scope{m};
         pc98::video::GraphicsOptions o;
         o.board16 = board;

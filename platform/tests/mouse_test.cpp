@@ -87,7 +87,7 @@ TEST_F(MouseTest, InitOpensTheInterruptAndTermClosesOnlyWhatNothingElseUses) {
 }
 
 TEST(MouseAbsentTest, InitFailsAndChangesNothing) {
-    pc98::Machine m(platform_test::traced_config());
+    pc98::Machine m(testsupport::traced_config());
     pc98::MachineScope scope(m);
     pc98::video::install_mouse(m, false);
     const pc98::FarPtr before = pc98::getvect(0x15);

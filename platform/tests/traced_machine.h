@@ -4,21 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "pc98/machine.h"
+#include "testsupport/temp_drive.h"
 
 namespace platform_test {
 
-inline pc98::MachineConfig traced_config() {
-    pc98::MachineConfig cfg;
-    cfg.trace = true;
-    cfg.console_out = [](std::string_view) {};
-    return cfg;
-}
-
 struct TracedMachine : ::testing::Test {
-    pc98::Machine m{traced_config()};
+    pc98::Machine m{testsupport::traced_config()};
     pc98::MachineScope scope{m};
 };
 

@@ -1,4 +1,4 @@
-// The preview's tests' machine: the toolkit's engine rig (graphics package, bus mouse,
+// The preview's tests' machine: the test support's engine rig (graphics package, bus mouse,
 // text and graphics layers, scripted input) on a fresh drive A:, with a screen built in
 // the converter's workspace, written as a KVR file by the converter and read back into
 // the settings image by the customizer's reader. Helpers read the traced package calls
@@ -18,7 +18,7 @@
 #include "screendata/preview.h"
 #include "screendata/record_io.h"
 #include "screendata/sd_reader.h"
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace preview_test {
 
@@ -73,13 +73,13 @@ inline Segment segment(int x1, int y1, int x2, int y2) {
     return {x1, y1, x2, y2};
 }
 
-struct PreviewMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
+struct PreviewMachine : testsupport::TempDir, testsupport::EngineMachine {
     ScreenData& screen = cnv_workspace().screen;
 
     PreviewMachine()
-        : tkengine_test::HostDrive(std::string("preview_") +
+        : testsupport::TempDir(std::string("preview_") +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-          EngineMachine(tkengine_test::drive_a_config(root)) {
+          EngineMachine(testsupport::drive_config(root, true)) {
         sd_report = nullptr;
         sd_free_objects(cfg_settings.objects);
         cfg_set_defaults();

@@ -27,10 +27,10 @@
 #include "screendata/record_io.h"
 #include "screendata/sd_reader.h"
 #include "testsupport/disk_faults.h"
+#include "testsupport/engine_machine.h"
 #include "testsupport/object_bytes.h"
 #include "testsupport/temp_drive.h"
 #include "toolkit/pattern_picker.h"
-#include "toolkit/tests/engine_machine.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ const char kCommandScript[] = "key RETURN\ntype Y\nkey RETURN\n";
 
 using testsupport::bytes_of;
 
-struct SuiteFiles : testsupport::TempDir, tkengine_test::EngineMachine {
+struct SuiteFiles : testsupport::TempDir, testsupport::EngineMachine {
     std::string console;
 
     SuiteFiles() : TempDir("suitefiles"), EngineMachine(config(root, console)) {}
     static pc98::MachineConfig config(const std::filesystem::path& root, std::string& console) {
-        pc98::MachineConfig cfg = tkengine_test::drive_a_config(root);
+        pc98::MachineConfig cfg = testsupport::drive_config(root, true);
         cfg.console_out = [&console](std::string_view s) { console += s; };
         return cfg;
     }

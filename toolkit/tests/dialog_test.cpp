@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 #include "toolkit/windows.h"
 
 namespace {
 
-using tkengine_test::EngineMachine;
+using testsupport::EngineMachine;
 
 std::vector<int> g_edits;
 

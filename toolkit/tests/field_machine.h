@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace fields_test {
 
@@ -25,7 +25,7 @@ private:
     size_t next_ = 0;
 };
 
-struct FieldMachine : tkengine_test::EngineMachine {
+struct FieldMachine : testsupport::EngineMachine {
     std::vector<std::unique_ptr<pc98::ScriptInput>> lines;
     std::unique_ptr<StepInput> steps;
 

@@ -9,8 +9,9 @@
 #include <cstring>
 
 #include "pc98/dos.h"
+#include "testsupport/engine_machine.h"
 #include "toolkit/line_field.h"
-#include "toolkit/tests/engine_machine.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A fresh host directory holding
 //   ABCDEFGH.XYZ\  SUB\ (X.TXT)  ZED\   B.TXT  A.TXT  C.DAT
-struct BrowserDrive : tkengine_test::HostDrive {
+struct BrowserDrive : testsupport::TempDir {
     BrowserDrive() : TempDir(leaf()) {
         fs::create_directories(root / "SUB");
         fs::create_directories(root / "ZED");
@@ -32,8 +33,8 @@ struct BrowserDrive : tkengine_test::HostDrive {
 };
 
 // The engines' machine, showing graphics page 1, with that directory as drive A:.
-struct BrowserMachine : BrowserDrive, tkengine_test::EngineMachine {
-    BrowserMachine() : EngineMachine(tkengine_test::drive_a_config(root), 1) {}
+struct BrowserMachine : BrowserDrive, testsupport::EngineMachine {
+    BrowserMachine() : EngineMachine(testsupport::drive_config(root, true), 1) {}
 
     // The single-byte characters from col on, trailing blanks (and empty codes) cut.
     static std::string text_at(int col, int row, int n) {

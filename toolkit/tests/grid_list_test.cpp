@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
-using tkengine_test::EngineMachine;
+using testsupport::EngineMachine;
 
 // Three columns of eight cells at columns 4, 14 and 24 over rows 3-6 (four visible rows);
 // the page label at (40, 8).

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
-using tkengine_test::EngineMachine;
+using testsupport::EngineMachine;
 
 // Five visible rows 1-5 over columns 1-30; the page label at (40, 7), the counter at (1, 7).
 constexpr int16_t kLeft = 1, kTop = 1, kRight = 30, kBottom = 5;

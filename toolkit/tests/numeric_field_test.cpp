@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
-using tkengine_test::EngineMachine;
+using testsupport::EngineMachine;
 
 constexpr int16_t kX = 10, kY = 5;
 

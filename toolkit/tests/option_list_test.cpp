@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
-using tkengine_test::EngineMachine;
-using tkengine_test::kScriptEnded;
+using testsupport::EngineMachine;
+using testsupport::kScriptEnded;
 
 // The tile editor's menu in English at (10, 2): width 26, items on rows 3-10, the bar
 // area columns 13-34.

@@ -8,21 +8,22 @@
 #include <fstream>
 #include <string>
 
+#include "testsupport/engine_machine.h"
 #include "toolkit/line_field.h"
-#include "toolkit/tests/engine_machine.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
 // The engines' machine, showing graphics page 1, with drive A: on a fresh host directory;
 // a pattern set whose line pattern k is 0x100 + k and whose tile k is 32 bytes of k, with
 // length 8.
-struct PickerMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
+struct PickerMachine : testsupport::TempDir, testsupport::EngineMachine {
     PatternSet set{};
     PathBlock paths{};
 
     PickerMachine()
         : TempDir(std::string("patp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-          EngineMachine(tkengine_test::drive_a_config(root), 1) {
+          EngineMachine(testsupport::drive_config(root, true), 1) {
         for (int k = 0; k < kPatternCount; ++k) {
             set.line_patterns[k] = uint16_t(0x100 + k);
             set.tile_lengths[k] = 8;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace tkwin_test {
 
@@ -17,10 +17,11 @@ namespace tkwin_test {
 // program counts as ended then: a rig serves one such run.
 inline constexpr int kStillWaiting = -1000;
 
-struct WindowRig : tkengine_test::LayersRig {
+struct WindowRig : testsupport::LayersRig {
     std::vector<std::string> snaps;  // the screen at each "snap" step
 
-    WindowRig() : LayersRig(tkengine_test::quiet_traced(), 1) {
+    WindowRig() : LayersRig(testsupport::traced_config(), 1) {
+        EXPECT_TRUE(started);
         on_snap = [this](const std::string&) { snaps.push_back(screen()); };
     }
 

@@ -1,4 +1,4 @@
-// The line editor's tests' machine: the toolkit's engine rig with drive A: on a fresh host
+// The line editor's tests' machine: the test support's engine rig with drive A: on a fresh host
 // directory and the editor in its start-up state.
 #pragma once
 
@@ -8,14 +8,14 @@
 
 #include "patterns/editor_shell.h"
 #include "patterns/line/line_model.h"
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace line_test {
 
-struct LineMachine : tkengine_test::HostDrive, tkengine_test::EngineMachine {
+struct LineMachine : testsupport::TempDir, testsupport::EngineMachine {
     LineMachine()
         : TempDir(std::string("line_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-          EngineMachine(tkengine_test::drive_a_config(root)) {
+          EngineMachine(testsupport::drive_config(root, true)) {
         line_reset();
     }
     PatternSet& set() { return tile_store()->patterns; }

@@ -11,16 +11,16 @@
 #include "patterns/tile/tile_screen.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
 // The engines' machine in the eight-colour mode (three planes) with the editor reset and
 // its screen drawn.
-struct TileEditor : tkengine_test::HostDrive, tkengine_test::EngineMachine {
+struct TileEditor : testsupport::TempDir, testsupport::EngineMachine {
     TileEditor()
         : TempDir(std::string("tile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-          EngineMachine(tkengine_test::drive_a_config(root)) {
+          EngineMachine(testsupport::drive_config(root, true)) {
         std::memset(tile_store(), 0, sizeof(PatternStore));
         tile_reset();
         draw();

@@ -12,18 +12,18 @@
 #include <string>
 
 #include "patterns/tile/tile_model.h"
-#include "toolkit/tests/engine_machine.h"
+#include "testsupport/engine_machine.h"
 
 namespace {
 
 // The engines' machine with drive A: on a fresh host directory, a pattern set whose
 // tile k holds bytes k, k + 1, ... with length k % 33, and the editor in `planes` planes.
-struct TileFiles : tkengine_test::HostDrive, tkengine_test::EngineMachine {
+struct TileFiles : testsupport::TempDir, testsupport::EngineMachine {
     PatternSet set{};
 
     TileFiles()
         : TempDir(std::string("tilef_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-          EngineMachine(tkengine_test::drive_a_config(root)) {
+          EngineMachine(testsupport::drive_config(root, true)) {
         tile_state.planes = 3;
         for (int k = 0; k < kPatternCount; ++k) {
             set.tile_lengths[k] = int16_t(k % 33);

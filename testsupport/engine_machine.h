@@ -1,8 +1,9 @@
-// The machines of the toolkit's tests. LayersRig: graphics package and bus mouse installed,
-// text layer, graphics layer (640 x 400) and mouse driver started, the user's input given
-// as a script (one step per input wait). EngineMachine: that rig as a test, with the
-// suite's key table on the console, the bell on and key help off. HostDrive: a fresh host
-// directory for drive A:, removed afterwards.
+// The machine of the tests of one piece (a routine called on its own, not a whole program).
+// LayersRig: graphics package and bus mouse installed, text layer, graphics layer (640 x 400)
+// and mouse driver started, the user's input given as a script (one step per input wait).
+// EngineRig: that rig with the suite's key table on the console (the bell on and key help
+// off, as every machine starts). EngineMachine: the engine rig as a test. The fuzz targets'
+// rig is an EngineRig too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,26 +30,14 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sjis.h"
-#include "platform/tests/graphics_fixture.h"
 #include "platform/text_screen.h"
+#include "testsupport/graphics_planes.h"
 #include "testsupport/temp_drive.h"
-#include "toolkit/message_box.h"
 
-namespace tkengine_test {
-
-inline pc98::MachineConfig quiet_traced() { return grlayer_test::traced_config(); }
-
-// The trace on, the console quiet, and drive A: (also the current directory) on `root`.
-inline pc98::MachineConfig drive_a_config(const std::filesystem::path& root) {
-    return testsupport::drive_config(root, true);
-}
+namespace testsupport {
 
 // The script ran out before the engine returned.
 inline constexpr int kScriptEnded = -100;
-
-// A fresh, empty host directory for drive A:, removed afterwards. As a first base it
-// exists before the machine that takes it as drive A:.
-using HostDrive = testsupport::TempDir;
 
 struct LayersRig {
     pc98::Machine m;
@@ -57,18 +46,20 @@ struct LayersRig {
         pc98::video::install_graphics(m, nullptr, pc98::video::GraphicsOptions{});
     pc98::video::GraphicsMemory& gm = *m.find<pc98::video::GraphicsMemory>();
     pc98::video::BusMouse& mouse = pc98::video::install_mouse(m, true);
+    // The graphics layer and the mouse driver started (a test expects it, the fuzz rig
+    // requires it).
+    const bool started;
     std::unique_ptr<pc98::ScriptInput> input;
     std::function<void(const std::string&)> on_snap;  // a "snap NAME" step of the script
 
     // `display_page` is the graphics page shown.
-    explicit LayersRig(pc98::MachineConfig cfg = quiet_traced(), int16_t display_page = 0)
-        : m(std::move(cfg)) {
-        tv_init();
-        EXPECT_EQ(gr_init(), 0);
-        EXPECT_EQ(gr_set_screen(3, 0, 0, display_page), 0);  // a cell is 8 x 16 pixels
-        EXPECT_EQ(ms_init(), 0);
+    explicit LayersRig(pc98::MachineConfig cfg = traced_config(), int16_t display_page = 0)
+        : m(std::move(cfg)), started(start_layers(display_page)) {}
+    ~LayersRig() {
+        m.set_input_source(nullptr);
+        ms_term();
+        gr_set_error_hook(nullptr);
     }
-    ~LayersRig() { m.set_input_source(nullptr); }
     LayersRig(const LayersRig&) = delete;
     LayersRig& operator=(const LayersRig&) = delete;
 
@@ -82,10 +73,12 @@ struct LayersRig {
             return std::nullopt;
         }
     }
-    // The script's steps as `input`, its snaps handed to on_snap.
+    // The script's steps as `input`, its snaps handed to on_snap. A script that does not
+    // parse is the test's own fault: it throws, which fails the test (or aborts the fuzz
+    // target) with the parser's message.
     pc98::InputSource* script_input(const std::string& script) {
         pc98::ScriptParse parse = pc98::parse_script(script);
-        EXPECT_TRUE(parse.ok()) << parse.error;
+        if (!parse.ok()) throw std::invalid_argument("the script does not parse: " + parse.error);
         input = std::make_unique<pc98::ScriptInput>(
             m, parse.steps,
             [this](const std::string& name) {
@@ -161,19 +154,29 @@ struct LayersRig {
         return s.substr(at, s.find('\n', at) - at);
     }
     // The colour of a pixel of the access page.
-    int px(int x, int y) const { return grlayer_test::access_pixel(gm, x, y); }
+    int px(int x, int y) const { return access_pixel(gm, x, y); }
     bool beeped() const { return !m.trace.port_writes(0x37).empty(); }
+
+private:
+    static bool start_layers(int16_t display_page) {
+        tv_init();
+        return gr_init() == 0 &&
+               gr_set_screen(3, 0, 0, display_page) == 0 &&  // a cell is 8 x 16 pixels
+               ms_init() == 0;
+    }
 };
 
-struct EngineMachine : ::testing::Test, LayersRig {
-    explicit EngineMachine(pc98::MachineConfig cfg = quiet_traced(), int16_t display_page = 0)
+struct EngineRig : LayersRig {
+    explicit EngineRig(pc98::MachineConfig cfg = traced_config(), int16_t display_page = 0)
         : LayersRig(std::move(cfg), display_page) {
         kb_install_keys(0, nullptr);
     }
-    ~EngineMachine() override {
-        m.set_input_source(nullptr);
-        ms_term();
-        gr_set_error_hook(nullptr);
+};
+
+struct EngineMachine : ::testing::Test, EngineRig {
+    explicit EngineMachine(pc98::MachineConfig cfg = traced_config(), int16_t display_page = 0)
+        : EngineRig(std::move(cfg), display_page) {
+        EXPECT_TRUE(started);
     }
 
     // Runs `engine` with the script's steps as the user's input; kScriptEnded when the
@@ -189,4 +192,4 @@ struct EngineMachine : ::testing::Test, LayersRig {
     }
 };
 
-}  // namespace tkengine_test
+}  // namespace testsupport
