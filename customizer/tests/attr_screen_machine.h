@@ -11,12 +11,9 @@
 #include "customizer/settings_image.h"
 #include "customizer/tests/env_screen_machine.h"
 
-namespace scrattr_test {
+namespace customizer_test {
 
-using screnv_test::columns;
-using screnv_test::trimmed;
-
-struct AttrScreenMachine : screnv_test::EnvScreenMachine {
+struct AttrScreenMachine : EnvScreenMachine {
     AttrScreenMachine() {
         cfg_set_defaults();
     }
@@ -32,4 +29,4 @@ struct AttrScreenMachine : screnv_test::EnvScreenMachine {
     }
 };
 
-}  // namespace scrattr_test
+}  // namespace customizer_test

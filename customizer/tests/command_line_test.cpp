@@ -6,12 +6,12 @@
 #include "customizer/command_line.h"
 #include "customizer/settings_file.h"
 #include "customizer/settings_image.h"
-#include "custmain_machine.h"
+#include "customizer/tests/customizer_machine.h"
 #include "platform/paths.h"
 
 namespace {
 
-using custmain_test::CustomizerMachine;
+using customizer_test::CustomizerMachine;
 
 // The fields the switches write; the defaults of a machine without the 16-colour board.
 struct Fields {

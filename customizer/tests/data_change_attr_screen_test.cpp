@@ -15,7 +15,7 @@
 
 namespace {
 
-using scrattr_test::AttrScreenMachine;
+using customizer_test::AttrScreenMachine;
 
 struct DataChangeScreen : AttrScreenMachine {
     DataChangeAttributes block = cfg_settings.data_change_attrs;
@@ -69,7 +69,7 @@ TEST_F(DataChangeScreen, DrawsTheDefaults) {
             EXPECT_EQ(attr_at(2, row), 0xF1) << row;
         }
     EXPECT_EQ(attr_at(1, 6), 0x81);
-    const std::string rule = screnv_test::green_rule();
+    const std::string rule = customizer_test::green_rule();
     EXPECT_EQ(snaps.at("open")[6].find(rule), 1u) << "the green rule of heavy dashes";
     EXPECT_EQ(px(300, 135), 1) << "foreground colour box";
     EXPECT_EQ(px(300, 150), 7) << "background colour box";

@@ -14,7 +14,7 @@
 
 namespace {
 
-using scrattr_test::AttrScreenMachine;
+using customizer_test::AttrScreenMachine;
 
 struct DataSetScreen : AttrScreenMachine {
     DataSetAttributes block = cfg_settings.data_set_attrs;
@@ -292,7 +292,7 @@ TEST_F(DataSetScreen, RuleSamplesAndFieldBytesReadInTheDump) {
     ASSERT_EQ(edit("snap open\nkey k\nkey k\nsnap keisen\nkey ESC\nkey n\nkey i\nsnap fields\n"
                    "key ESC\nkey ESC"),
               27);
-    const std::string rule = screnv_test::green_rule();
+    const std::string rule = customizer_test::green_rule();
     EXPECT_EQ(snaps.at("open")[7].find(rule), 1u) << snaps.at("open")[7];
     auto shows = [this](const std::string& snap, const std::string& text) {
         for (const std::string& row : snaps.at(snap))

@@ -13,7 +13,7 @@
 
 namespace {
 
-using screnv_test::EnvScreenMachine;
+using customizer_test::EnvScreenMachine;
 
 int16_t data_edit_shown(int16_t x, int16_t y, int16_t* value, const char** out) {
     return cus_opt_data_edit(x, y, value, out, 0);

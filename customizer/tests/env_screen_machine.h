@@ -16,7 +16,7 @@
 #include "testsupport/snapshot_rows.h"
 #include "testsupport/engine_machine.h"
 
-namespace screnv_test {
+namespace customizer_test {
 
 using testsupport::columns;
 using testsupport::trimmed;
@@ -88,4 +88,4 @@ inline void expect_item_rows(const std::vector<std::string>& rows,
     }
 }
 
-}  // namespace screnv_test
+}  // namespace customizer_test

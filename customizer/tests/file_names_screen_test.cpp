@@ -19,15 +19,15 @@
 
 namespace {
 
-using screnv_test::columns;
-using screnv_test::trimmed;
+using customizer_test::columns;
+using customizer_test::trimmed;
 
 constexpr int kRows[kFileNameItems] = {4, 6, 8, 10, 12, 14, 16, 19};
-const std::string kAccept = screnv_test::EnvScreenMachine::kAccept;
+const std::string kAccept = customizer_test::EnvScreenMachine::kAccept;
 
 // Drive A: holds SUB\ (with B.KLP) and A.XYZ.
 struct NamesDrive : testsupport::TempDir {
-    NamesDrive() : TempDir("scrfiles_names") {
+    NamesDrive() : TempDir("file_names") {
         std::filesystem::create_directories(root / "SUB");
         for (const char* f : {"A.XYZ", "SUB/B.KLP"}) std::ofstream(root / f) << "x";
     }

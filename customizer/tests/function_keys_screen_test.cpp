@@ -17,10 +17,10 @@
 
 namespace {
 
-using screnv_test::columns;
-using screnv_test::trimmed;
+using customizer_test::columns;
+using customizer_test::trimmed;
 
-const std::string kAccept = screnv_test::EnvScreenMachine::kAccept;
+const std::string kAccept = customizer_test::EnvScreenMachine::kAccept;
 
 FunctionKeyTable default_keys() {
     FunctionKeyTable t{};

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "custmain_machine.h"
 #include "customizer/main_menu.h"
 #include "customizer/settings_file.h"
 #include "customizer/settings_image.h"
+#include "customizer/tests/customizer_machine.h"
+#include "pc98/devices/bus_mouse.h"
 #include "pc98/script.h"
 #include "pc98/text_dump.h"
-#include "pc98/devices/bus_mouse.h"
 #include "pc98/video/grpkg.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using custmain_test::CustomizerMachine;
+using customizer_test::CustomizerMachine;
 using pc98::TraceEvent;
 
 constexpr char kQuitQuestion[] = "終了しますか？(Yes/No)";

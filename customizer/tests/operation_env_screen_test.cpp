@@ -12,10 +12,10 @@
 
 namespace {
 
-using screnv_test::EnvScreenMachine;
+using customizer_test::EnvScreenMachine;
 
 struct OperationEnvScreen
-    : screnv_test::BlockScreenMachine<OperationEnvironment, cus_edit_operation_env> {
+    : customizer_test::BlockScreenMachine<OperationEnvironment, cus_edit_operation_env> {
     OperationEnvironment start = {};
     OperationEnvScreen() {
         cfg_set_defaults();
@@ -36,7 +36,7 @@ TEST_F(OperationEnvScreen, DrawsListNamesAndBracketedNumbers) {
     ASSERT_EQ(start.buzzer, 1) << "the buzzer is on by default";
     ASSERT_EQ(edit("snap open\nkey ESC"), 27);
     const std::vector<std::string>& rows = snaps.at("open");
-    screnv_test::expect_item_rows(rows, {
+    customizer_test::expect_item_rows(rows, {
         {2, "M メッセージバー内容", "設定／編集モード"},
         {5, "F マウスカーソル形状", "矢印"},
         {8, "B ブザー音", "鳴らす"},

@@ -13,20 +13,20 @@
 
 namespace {
 
-using screnv_test::EnvScreenMachine;
+using customizer_test::EnvScreenMachine;
 
 // Values a settings file may hold besides the ones the lists give: the font value 5,
 // brightness 2.
 constexpr ScreenEnvironment kStart = {40, 25, 5, 1, 2, 3, 0, 2, 1, 0, 2, 1, 0, 4, 2};
 
-struct ScreenEnvScreen : screnv_test::BlockScreenMachine<ScreenEnvironment, cus_edit_screen_env> {
+struct ScreenEnvScreen : customizer_test::BlockScreenMachine<ScreenEnvironment, cus_edit_screen_env> {
     ScreenEnvScreen() { block = kStart; }
 };
 
 TEST_F(ScreenEnvScreen, ShowsTheNamesOfTheConvertedValues) {
     ASSERT_EQ(edit("snap open\nkey ESC"), 27);
     const std::vector<std::string>& rows = snaps.at("open");
-    screnv_test::expect_item_rows(rows, {
+    customizer_test::expect_item_rows(rows, {
         {2, "W テキスト画面桁数", "４０桁"},
         {3, "L テキスト画面行数", "２５行"},
         {4, "T テキストフォント", "６×８タイプ"},
@@ -47,7 +47,7 @@ TEST_F(ScreenEnvScreen, ShowsTheNamesOfTheConvertedValues) {
     for (int row = 1; row <= 22; ++row) EXPECT_EQ(attr_at(2, row), row == 12 ? 0x81 : 0xF1) << row;
     EXPECT_EQ(attr_at(1, 12), 0x81) << "the rule between the screen and the grid items";
     EXPECT_EQ(attr_at(78, 12), 0x81);
-    const std::string rule = screnv_test::green_rule();
+    const std::string rule = customizer_test::green_rule();
     EXPECT_EQ(rows[12].find(rule), 1u) << "the green rule of heavy dashes";
     EXPECT_EQ(attr_at(1, 14), 0xE1);
 }
@@ -98,8 +98,8 @@ TEST_F(ScreenEnvScreen, ValuesComeBackConvertedOnlyWhenAccepted) {
 TEST_F(ScreenEnvScreen, TheWorkCopyShowsAChoiceBeforeTheScreenEnds) {
     ASSERT_EQ(edit("key w\nkey 8\nkey i\nkey B\nsnap edited\nkey ESC"), 27);
     const std::vector<std::string>& rows = snaps.at("edited");
-    EXPECT_EQ(screnv_test::trimmed(rows[2], 40, 38), "８０桁");
-    EXPECT_EQ(screnv_test::trimmed(rows[19], 40, 38), "青（プレーン）");
+    EXPECT_EQ(customizer_test::trimmed(rows[2], 40, 38), "８０桁");
+    EXPECT_EQ(customizer_test::trimmed(rows[19], 40, 38), "青（プレーン）");
     EXPECT_EQ(attr_span(19, 0xC5), std::make_pair(3, 24)) << "the bar on the edited item";
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using SettingsPaletteTest = grlayer_test::GraphicsTest;
+using SettingsPaletteTest = platform_test::GraphicsTest;
 
 struct PaletteCase {
     int16_t colour_mode, source;

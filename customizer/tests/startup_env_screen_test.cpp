@@ -13,12 +13,12 @@
 
 namespace {
 
-using screnv_test::EnvScreenMachine;
+using customizer_test::EnvScreenMachine;
 
 constexpr StartupEnvironment kStart = {1, 4, 7, 1, 9, 0, 3, 0, 12, 65535, 500};
 
 struct StartupEnvScreen
-    : screnv_test::BlockScreenMachine<StartupEnvironment, cus_edit_startup_env> {
+    : customizer_test::BlockScreenMachine<StartupEnvironment, cus_edit_startup_env> {
     StartupEnvScreen() { block = kStart; }
 };
 
@@ -46,9 +46,9 @@ TEST_F(StartupEnvScreen, DrawsEveryItemFromTheBlock) {
     };
     for (const Row& r : want) {
         SCOPED_TRACE(r.row);
-        EXPECT_EQ(screnv_test::columns(rows[r.row], 1, 2), std::string(r.key) + " ");
-        EXPECT_EQ(screnv_test::trimmed(rows[r.row], 3, 37), r.label);
-        EXPECT_EQ(screnv_test::trimmed(rows[r.row], 40, 38), r.value);
+        EXPECT_EQ(customizer_test::columns(rows[r.row], 1, 2), std::string(r.key) + " ");
+        EXPECT_EQ(customizer_test::trimmed(rows[r.row], 3, 37), r.label);
+        EXPECT_EQ(customizer_test::trimmed(rows[r.row], 40, 38), r.value);
     }
     for (int row = 1; row <= 22; ++row) EXPECT_EQ(attr_at(2, row), 0xF1) << row;
     EXPECT_EQ(attr_at(1, 1), 0xE1);
@@ -92,8 +92,8 @@ TEST_F(StartupEnvScreen, EditsReachTheBlockOnlyWhenAccepted) {
 TEST_F(StartupEnvScreen, RedrawsTheWorkCopyAfterAnEdit) {
     ASSERT_EQ(edit("key m\nkey B\nkey 2\ntype 7\nkey RETURN\nsnap edited\nkey ESC"), 27);
     const std::vector<std::string>& rows = snaps.at("edited");
-    EXPECT_EQ(screnv_test::trimmed(rows[13], 40, 38), "下段");
-    EXPECT_EQ(screnv_test::trimmed(rows[18], 40, 38), "[  127]");
+    EXPECT_EQ(customizer_test::trimmed(rows[13], 40, 38), "下段");
+    EXPECT_EQ(customizer_test::trimmed(rows[18], 40, 38), "[  127]");
     EXPECT_TRUE(block_is(kStart));
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "custmain_machine.h"
+#include "customizer/tests/customizer_machine.h"
 
 namespace {
 
-using custmain_test::CustomizerMachine;
-using custmain_test::key_definitions;
-using custmain_test::VideoSetup;
+using customizer_test::CustomizerMachine;
+using customizer_test::key_definitions;
+using customizer_test::VideoSetup;
 using pc98::TraceEvent;
 
 // The program prints "\n\r"; standard output in text mode writes the newline as CR LF.

@@ -11,7 +11,7 @@
 
 namespace {
 
-using screnv_test::columns;
+using customizer_test::columns;
 
 struct TextAttrEditor : testsupport::EngineMachine {
     int16_t attr = 0xE1;

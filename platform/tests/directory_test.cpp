@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& os, const Entry& e) {
     return os << e.name << "/" << e.kind;
 }
 
-struct Listing : kbfiles_test::TempDirMachine {
+struct Listing : platform_test::TempDirMachine {
     Listing() {
         make_dir("TOP/SUB1");
         make_dir("TOP/SUB2");

@@ -18,7 +18,7 @@
 
 namespace {
 
-using grlayer_test::GraphicsTest;
+using platform_test::GraphicsTest;
 
 // Runs one action each time the program waits with nothing to read; a wait past the end of
 // the script is a failure.

@@ -12,7 +12,7 @@
 
 namespace {
 
-using grlayer_test::GraphicsTest;
+using platform_test::GraphicsTest;
 
 constexpr uint8_t kOld = 0xEE;  // what earlier calls left in the block
 

@@ -14,7 +14,7 @@
 #include "platform/text_screen.h"
 #include "testsupport/graphics_planes.h"
 
-namespace grlayer_test {
+namespace platform_test {
 
 struct GraphicsTest : platform_test::TracedMachine {
     pc98::video::GraphicsPackage& pkg =
@@ -48,4 +48,4 @@ struct GraphicsTest : platform_test::TracedMachine {
     }
 };
 
-}  // namespace grlayer_test
+}  // namespace platform_test

@@ -13,7 +13,7 @@
 
 namespace {
 
-using grlayer_test::GraphicsTest;
+using platform_test::GraphicsTest;
 using pc98::FarPtr;
 
 TEST_F(GraphicsTest, StartsAt200LinesUntilAScreenModeSucceeds) {

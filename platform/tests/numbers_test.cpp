@@ -226,7 +226,7 @@ TEST(Corners, OrderedAsSignedValues) {
     EXPECT_EQ(y2, 4);
 }
 
-struct StreamStrings : kbfiles_test::TempDirMachine {};
+struct StreamStrings : platform_test::TempDirMachine {};
 
 TEST_F(StreamStrings, ReadStopsAfterTheNulOrMaxBytes) {
     make_file("FULL.BIN", std::string("AB\0D", 4));

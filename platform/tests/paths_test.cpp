@@ -157,7 +157,7 @@ TEST(TxtCopy, CopiesWithTheNul) {
     EXPECT_EQ(dst[1], 'B');
 }
 
-struct PathsOnDisk : kbfiles_test::TempDirMachine {
+struct PathsOnDisk : platform_test::TempDirMachine {
     PathsOnDisk() {
         make_dir("DIR");
         make_file("DIR/F.TXT");

@@ -14,7 +14,7 @@ namespace {
 
 namespace crt = pc98::crt;
 
-struct SafeFiles : kbfiles_test::TempDirMachine {
+struct SafeFiles : platform_test::TempDirMachine {
     size_t entries() const { return dir.entries(); }
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using grlayer_test::GraphicsTest;
+using platform_test::GraphicsTest;
 
 constexpr pc98::FarPtr kCodes(0xA000, 0), kAttrs(0xA200, 0);
 constexpr size_t kRun = 4095;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using grlayer_test::GraphicsTest;
+using platform_test::GraphicsTest;
 
 constexpr int kGreen = 4;  // the colour of a pixel set on the green plane only
 

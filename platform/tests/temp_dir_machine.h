@@ -10,10 +10,10 @@
 #include "pc98/machine.h"
 #include "testsupport/temp_drive.h"
 
-namespace kbfiles_test {
+namespace platform_test {
 
 struct TempDirMachine : ::testing::Test {
-    testsupport::TempDir dir{"kbfiles"};
+    testsupport::TempDir dir{"platform"};
     std::string root = dir.root.string();
     std::string out;
     std::unique_ptr<pc98::Machine> m;
@@ -37,4 +37,4 @@ struct TempDirMachine : ::testing::Test {
     std::string host(const std::string& rel) const { return dir.get(rel); }
 };
 
-}  // namespace kbfiles_test
+}  // namespace platform_test

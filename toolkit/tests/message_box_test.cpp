@@ -11,8 +11,8 @@
 
 namespace {
 
-using tkwin_test::kStillWaiting;
-using tkwin_test::WindowRig;
+using toolkit_test::kStillWaiting;
+using toolkit_test::WindowRig;
 
 struct MessageRig : WindowRig {
     int show(int16_t n, const std::string& script) {

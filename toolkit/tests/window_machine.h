@@ -11,7 +11,7 @@
 
 #include "testsupport/engine_machine.h"
 
-namespace tkwin_test {
+namespace toolkit_test {
 
 // What a scripted run gives when the script ran out while the code still waited. The
 // program counts as ended then: a rig serves one such run.
@@ -62,4 +62,4 @@ struct WindowRig : testsupport::LayersRig {
 
 struct WindowMachine : ::testing::Test, WindowRig {};
 
-}  // namespace tkwin_test
+}  // namespace toolkit_test

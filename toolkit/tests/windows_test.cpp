@@ -10,7 +10,7 @@
 
 namespace {
 
-using tkwin_test::WindowMachine;
+using toolkit_test::WindowMachine;
 using WindowsTest = WindowMachine;
 
 constexpr uint8_t kSentinelCode = 'x';

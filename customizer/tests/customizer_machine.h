@@ -7,7 +7,7 @@
 #include "customizer/customizer_main.h"
 #include "testsupport/program_machine.h"
 
-namespace custmain_test {
+namespace customizer_test {
 
 using testsupport::key_definitions;
 using testsupport::VideoSetup;
@@ -18,4 +18,4 @@ struct CustomizerMachine : testsupport::ProgramMachine {
     }
 };
 
-}  // namespace custmain_test
+}  // namespace customizer_test
