@@ -10,6 +10,7 @@
 #include "fuzz/pattern_files.h"
 #include "patterns/tile/tile_files.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "toolkit/pattern_picker.h"
 
 namespace {
@@ -42,7 +43,7 @@ int16_t choose(PatternSet& set, PathBlock& paths, bool tiles, int16_t mode) {
     uint16_t pattern = 0;
     const int16_t result = tiles ? patp_choose_tile(&set, &paths, tile, &length, "", "", mode)
                                  : patp_choose_line(&set, &paths, &pattern, "", "", mode);
-    if (tiles && mode == 1 && result == 13)
+    if (tiles && mode == 1 && result == kKeyReturn)
         fuzz::require(length >= 0 && length <= kTileBytes, "the chosen tile's length is 0-32");
     return result;
 }
@@ -81,7 +82,7 @@ void check(const uint8_t* data, size_t size) {
         const std::string what = std::string("the picker's ") + kind.extension + " read";
         const auto read = rig.run("key RETURN\n", [&] { return int(choose(set, paths, kind.tiles, 0)); });
         fuzz::require(read.has_value(), what + " waited for more than its message's one key");
-        if (*read != 13) {
+        if (*read != kKeyReturn) {
             fuzz::require_same(&before, &set, sizeof set, "a failed " + what + " changed the set");
             continue;
         }
@@ -93,7 +94,7 @@ void check(const uint8_t* data, size_t size) {
             fuzz::require(tile_write_raw("OUT.KTP", set.tile_lengths, set.tiles) == 0, "the raw tile file is written");
             PatternSet back = before;
             std::strcpy(paths.names[kPathSlotTilePatterns], "OUT");
-            fuzz::require(choose(back, paths, true, 0) == 13, "the saved tile file reads in the picker");
+            fuzz::require(choose(back, paths, true, 0) == kKeyReturn, "the saved tile file reads in the picker");
             fuzz::require_same(set.tile_lengths, back.tile_lengths, kLengthBytes + kTilesBytes,
                                "the picker's tiles read back");
         }
@@ -101,7 +102,7 @@ void check(const uint8_t* data, size_t size) {
         if (gr_has_16_colours() == 1) gr_set_colours(7, 0, 0, 2);
         const PatternSet shown = set;
         const auto picked = rig.run("key RETURN\n", [&] { return int(choose(set, paths, kind.tiles, 1)); });
-        fuzz::require(picked == 13, what + ": the picker takes a pattern");
+        fuzz::require(picked == kKeyReturn, what + ": the picker takes a pattern");
         const int16_t current = kind.tiles ? set.current_tile : set.current_line;
         fuzz::require(current >= 0 && current < kPatternCount, what + ": the chosen number is 0-99");
         if (kind.tiles) require_only_the_choice_raised(shown, set, what);

@@ -153,7 +153,7 @@ int16_t lst_ask_file_name(int16_t kind) {
     bz_beep(0x5FFF);
     char* name = lst_segment().file_name;
     if (fld_edit(1, int16_t(y + 1), name, int16_t(columns - 2), 0xE1, 0xE1, -1, 0,
-                 kLstNameBytes) != 13)
+                 kLstNameBytes) != kKeyReturn)
         return 1;
     switch (path_kind(name)) {
     case 1:
@@ -161,7 +161,7 @@ int16_t lst_ask_file_name(int16_t kind) {
         make_kind_pattern(name, kind);
         [[fallthrough]];
     case 3:
-        if (fsel_browse(name, lst_kind_words[kind]) != 13) return 1;
+        if (fsel_browse(name, lst_kind_words[kind]) != kKeyReturn) return 1;
         return kLstNameBrowsed;
     default:
         break;

@@ -55,7 +55,7 @@ void run_item(int16_t item) {
     case kOptLoad: lst_file_load(1); break;
     case kOptSave: lst_file_save(1); break;
     case kQuit:
-        if (tile_confirm_quit() == 'Y') lst_event.code = 27;
+        if (tile_confirm_quit() == 'Y') lst_event.code = kKeyEsc;
         break;
     default: break;
     }
@@ -65,18 +65,18 @@ void open_menu() {
     lst_event.code = 0;
     int16_t item = 0;
     const char* name = nullptr;
-    if (lst_open_menu(-1, -1, &item, &name) == 13) run_item(item);
-    if (lst_event.code == 27) return;
+    if (lst_open_menu(-1, -1, &item, &name) == kKeyReturn) run_item(item);
+    if (lst_event.code == kKeyEsc) return;
     lst_draw_screen();
     lst_paint_field(0xC5);
 }
 
 void main_loop() {
-    while (lst_event.code != 27) {
+    while (lst_event.code != kKeyEsc) {
         ms_show(1);
         uint16_t code = ev_read_key(&lst_event);
         lst_event.code = code == kEventMouse ? lst_on_mouse() : lst_on_key();
-        if (lst_event.code == 27) open_menu();
+        if (lst_event.code == kKeyEsc) open_menu();
     }
 }
 

@@ -89,13 +89,13 @@ uint16_t on_mouse() {
     int16_t col = 0, row = 0;
     gr_pixel_to_cell(ps.event.x, ps.event.y, &col, &row);
     if (col >= 3 && col <= kLastColumn && row >= 1 && row <= ps.lines) {
-        if (ps.event.left) return 13;
+        if (ps.event.left) return kKeyReturn;
         if (row - 1 != ps.selection) select(int16_t(row - 1));
     } else if (row == kFileRow && col >= 6 && col <= kLastColumn && ps.event.left) {
         other_file();
         draw();
     }
-    return ps.event.right ? 27 : kEventMouse;
+    return ps.event.right ? uint16_t(kKeyEsc) : kEventMouse;
 }
 
 uint16_t on_key() {
@@ -115,7 +115,7 @@ uint16_t on_key() {
         return code;
     case 0x02:
         kb_get_byte();
-        return 27;
+        return kKeyEsc;
     case 0x06:
         other_file();
         draw();
@@ -128,7 +128,7 @@ uint16_t on_key() {
             if (!txt_equal_nocase(char(code), lst_picker_hot_keys[i])) continue;
             select(i);
             paint(0xC5);
-            return 13;
+            return kKeyReturn;
         }
     }
     return code;
@@ -138,23 +138,23 @@ uint16_t on_key() {
 
 int16_t lst_picker_run(int16_t* slot, ListPickerRecord* record, int16_t mode) {
     ps.record = record;
-    if (mode != 1) return read_file(record->file_name) == 0 ? 13 : 27;
+    if (mode != 1) return read_file(record->file_name) == 0 ? kKeyReturn : kKeyEsc;
     ps.lines = *record->count;
     if (ps.lines < 0) ps.lines = 0;
     if (ps.lines > kListEntries) ps.lines = kListEntries;
     draw();
     if (ps.lines == 0) {
-        if (other_file() != 0) return 27;
+        if (other_file() != 0) return kKeyEsc;
         draw();
     }
     ps.event.code = 0;
-    while (ps.event.code != 13 && ps.event.code != 27) {
+    while (ps.event.code != kKeyReturn && ps.event.code != kKeyEsc) {
         paint(0xC5);
         ms_show(1);
         uint16_t code = ev_read_key(&ps.event);
         ps.event.code = code == kEventMouse ? on_mouse() : on_key();
     }
-    if (ps.event.code == 13) *slot = ps.selection;
+    if (ps.event.code == kKeyReturn) *slot = ps.selection;
     ms_show(0);
     return int16_t(ps.event.code);
 }

@@ -92,7 +92,7 @@ void draw_fields() {
 // the text whole however long it is.
 void store_if_edited(char* text, char* edited, int16_t end, int16_t capacity, int16_t max_bytes,
                      int16_t max_cells) {
-    if (end == 27) return;
+    if (end == kKeyEsc) return;
     char given[kListProgramBytes];
     fld_fit_text(given, text, capacity, max_bytes, max_cells);
     fld_trim_blanks(given);
@@ -190,7 +190,7 @@ uint16_t lst_on_mouse() {
         if (i != lst_current_field) select_field(i);
         if (lst_event.left) lst_edit_field();
     }
-    return lst_event.right ? 27 : kEventMouse;
+    return lst_event.right ? uint16_t(kKeyEsc) : kEventMouse;
 }
 
 int16_t lst_open_menu(int16_t x, int16_t y, int16_t* value, const char** name) {
@@ -199,7 +199,7 @@ int16_t lst_open_menu(int16_t x, int16_t y, int16_t* value, const char** name) {
 
 void lst_data_get() {
     int16_t slot = lst_current_slot;
-    if (lst_pick_slot(lst_picker_kind, kWordGet, &slot) != 13) return;
+    if (lst_pick_slot(lst_picker_kind, kWordGet, &slot) != kKeyReturn) return;
     ListSegment& seg = lst_segment();
     lst_current_slot = slot;
     std::memcpy(lst_current_title, seg.table.titles[slot], kListTitleBytes);
@@ -208,7 +208,7 @@ void lst_data_get() {
 
 void lst_data_set() {
     int16_t slot = lst_current_slot;
-    if (lst_pick_slot(lst_picker_kind, kWordSet, &slot) != 13) return;
+    if (lst_pick_slot(lst_picker_kind, kWordSet, &slot) != kKeyReturn) return;
     ListSegment& seg = lst_segment();
     lst_current_slot = slot;
     std::memcpy(seg.table.titles[slot], lst_current_title, kListTitleBytes);

@@ -95,16 +95,16 @@ void menu_pass(const EditorShell* editor) {
     tile_event.code = 0;
     int16_t item = 0;
     const char* name = nullptr;
-    if (editor->open_menu(-1, -1, &item, &name) == 13) run_item(editor, item);
-    if (tile_event.code != 27) editor->draw_screen();
+    if (editor->open_menu(-1, -1, &item, &name) == kKeyReturn) run_item(editor, item);
+    if (tile_event.code != kKeyEsc) editor->draw_screen();
 }
 
 void main_loop(const EditorShell* editor) {
-    while (tile_event.code != 27) {
+    while (tile_event.code != kKeyEsc) {
         ms_show(1);
         ev_read_key(&tile_event);
         tile_event.code = tile_event.code == kEventMouse ? editor->on_mouse() : editor->on_key();
-        if (tile_event.code == 27) menu_pass(editor);
+        if (tile_event.code == kKeyEsc) menu_pass(editor);
     }
 }
 
@@ -151,7 +151,7 @@ int16_t shell_ask_file_name(const EditorShell* editor, int16_t form, char* path)
     tv_get_mode(&columns, &rows, &font);
     const int16_t y = draw_prompt_strip(editor);
     if (fld_edit(1, int16_t(y + 1), path, int16_t(columns - 2), 0xE1, 0xE1, -1, 0,
-                 kPathSlotSize) != 13)
+                 kPathSlotSize) != kKeyReturn)
         return 1;
     int16_t kind = path_kind(path);
     if (kind == kPathBlank || kind == kPathDir) {
@@ -161,7 +161,7 @@ int16_t shell_ask_file_name(const EditorShell* editor, int16_t form, char* path)
         if (form == kFormRaw && fits) path_set_extension(path, editor->extension, kPathMax);
         kind = kPathPattern;
     }
-    if (kind == kPathPattern && fsel_browse(path, editor->kind_word) != 13) return 1;
+    if (kind == kPathPattern && fsel_browse(path, editor->kind_word) != kKeyReturn) return 1;
     if (form == kFormRaw) path_set_extension(path, editor->extension, kPathMax);
     return 0;
 }
@@ -206,7 +206,7 @@ bool shell_may_discard() { return tile_modified != 1 || msg_show(kMsgAbortEdit) 
 
 int16_t tile_confirm_quit() {
     const int16_t answer = msg_show(kMsgQuit);
-    if (answer == kAnswerYes) tile_event.code = 27;
+    if (answer == kAnswerYes) tile_event.code = kKeyEsc;
     return answer;
 }
 

@@ -167,8 +167,8 @@ void hexf_start(int16_t x, int16_t y, uint8_t* bytes, int16_t n, int16_t attr_ed
 
 uint16_t hexf_finish() {
     ms_show(0);
-    if (f.event.code == 13 && f.event.shift == 1) f.event.code = 32;
-    if (f.event.code == 27) hexf_bytes_to_digits();
+    if (f.event.code == kKeyReturn && f.event.shift == 1) f.event.code = 32;
+    if (f.event.code == kKeyEsc) hexf_bytes_to_digits();
     f.cursor = 0;
     hexf_digits_to_bytes();
     tv_set_attr(f.attr_done);

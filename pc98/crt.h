@@ -15,7 +15,6 @@ namespace pc98::crt {
 struct FILE;
 FILE* stdin_stream();
 FILE* stdout_stream();
-FILE* stderr_stream();
 
 inline constexpr int kEOF = -1;
 inline constexpr int kSeekSet = 0, kSeekCur = 1, kSeekEnd = 2;

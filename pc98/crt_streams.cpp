@@ -197,7 +197,6 @@ bool flush_write(FILE* f) {
 
 FILE* stdin_stream() { return streams().std_stream(0); }
 FILE* stdout_stream() { return streams().std_stream(1); }
-FILE* stderr_stream() { return streams().std_stream(2); }
 
 FILE* fopen(const char* dos_name, const char* mode) {
     Mode md = parse_mode(mode);

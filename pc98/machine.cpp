@@ -381,8 +381,6 @@ Machine& machine() {
     return *g_current;
 }
 
-bool has_machine() { return g_current != nullptr; }
-
 MachineScope::MachineScope(Machine& m) : previous_(g_current) { g_current = &m; }
 MachineScope::~MachineScope() { g_current = previous_; }
 

@@ -287,7 +287,6 @@ private:
 
 // The current machine; a fault when there is none.
 Machine& machine();
-bool has_machine();
 
 // Makes a machine current for its lifetime (nestable; tests make one per case).
 class MachineScope {

@@ -45,4 +45,5 @@ int16_t dir_check_path(char* path);
 
 // Byte-by-byte string copies with the NUL.
 void txt_copy(char* dst, const char* src);
+// A second entry of the library to txt_copy, for callers outside the suite (no tool calls it).
 void txt_copy_twin(char* dst, const char* src);

@@ -64,6 +64,7 @@ int16_t sj_is_narrow(uint16_t code);
 uint16_t sj_make_code(int16_t lead, int16_t trail);
 // A lead byte directly followed by the NUL counts as a single-byte character.
 int16_t sj_char_kind(const char* p);
+// A second entry of the library to sj_char_kind, for callers outside the suite (no tool calls it).
 int16_t sj_char_kind_twin(const char* p);
 int16_t sj_byte_class(const char* s, int16_t i);  // 0 single, 1 lead, 2 trail
 int16_t sj_width(const char* s);

@@ -131,8 +131,6 @@ int16_t tv_put_string(const char* s) {
     return static_cast<int16_t>(i);
 }
 
-int16_t tv_put_string_twin(const char* s) { return tv_put_string(s); }
-
 void tv_put_string_padded(const char* s, int16_t n) {
     const int16_t start_col = tv_state.cursor_col;
     int pos = cursor_pos();

@@ -52,7 +52,6 @@ void tv_update_cursor_form();
 // Output at the cursor. use_current_attr 0: each cell keeps its own attribute.
 void tv_put_char(uint8_t ch);
 int16_t tv_put_string(const char* s);
-int16_t tv_put_string_twin(const char* s);
 void tv_put_string_padded(const char* s, int16_t n);
 void tv_put_cells(const TextCell* cells, int16_t use_current_attr);
 // Reads n cells of the array when use_current_attr is 0, even past the end cell.

@@ -118,7 +118,7 @@ void fsel_list() {
     tv_clear_box(kListLeft, kListTop, kListRight, kListBottom, kAttrNormal);
     grid.items = fsel_buffer().entries[0];
     grid.count = fsel_entry_count;
-    if (grid_select(&grid) == 13) take_entry(work, fsel_buffer().entries[grid.selected]);
+    if (grid_select(&grid) == kKeyReturn) take_entry(work, fsel_buffer().entries[grid.selected]);
     bz_beep(kBeepOpen);
 }
 
@@ -140,16 +140,16 @@ int16_t fsel_browse(char* path, const char* title) {
     for (;;) {
         if (state == kKeyDown) fsel_list();
         state = uint16_t(fld_edit(1, 1, work, 78, kAttrCursor, kAttrNormal, -1, 0, kFselPathSize));
-        if (state == 13) {
+        if (state == kKeyReturn) {
             const int16_t check = dir_check_path(work);
             if (check == kCheckFile) {
                 std::memcpy(path, work, std::strlen(work) + 1);
-                return 13;
+                return kKeyReturn;
             }
             state = check == kCheckList ? uint16_t(kKeyDown) : kStateField;
             if (check == kCheckInvalid) msg_show(kMsgNoFile);
-        } else if (state == 27) {
-            return 27;
+        } else if (state == kKeyEsc) {
+            return kKeyEsc;
         }
     }
 }

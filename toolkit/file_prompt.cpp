@@ -9,6 +9,7 @@
 #include "pc98/machine.h"
 #include "pc98/run_state.h"
 #include "pc98/static_block.h"
+#include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/sjis.h"
@@ -38,7 +39,7 @@ FselBuffer& fsel_buffer() { return kBufferBlock.get(); }
 int16_t fsel_prompt(char* path, const char* ext, const char* title) {
     const int16_t key = fld_edit(kPromptColumn, kPromptRow, path, kPromptWidth, kAttrEditing,
                                  kAttrStatus, -1, 0, kFselPathSize);
-    if (key != 13) return 1;
+    if (key != kKeyReturn) return 1;
     switch (path_kind(path)) {
         case kPathPlain:
             return 0;
@@ -50,7 +51,7 @@ int16_t fsel_prompt(char* path, const char* ext, const char* title) {
         default:
             break;
     }
-    return fsel_browse(path, title) == 13 ? 0 : 1;
+    return fsel_browse(path, title) == kKeyReturn ? 0 : 1;
 }
 
 void fsel_show_free(char drive) {

@@ -2,6 +2,8 @@
 // each message's kind and colour.
 #include "toolkit/message_box.h"
 
+#include "platform/keyboard.h"
+
 const char* const msg_texts[2][kMsgCount] = {
     {
         "\x8FI\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H(Yes/No)",  // 終了しますか？(Yes/No)
@@ -54,6 +56,6 @@ const uint8_t msg_attributes[kMsgCount] = {
 };
 
 const int16_t msg_kind_keys[2][2] = {
-    {13, 27},  // RETURN, ESC
+    {kKeyReturn, kKeyEsc},
     {89, 78},  // "Y", "N"
 };

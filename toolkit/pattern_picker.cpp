@@ -181,7 +181,7 @@ int16_t patp_key() {
         help_show();
     } else if (code == kKeyFunction) {
         kb_get_byte();
-        result = 27;
+        result = kKeyEsc;
     }
     patp_mark(kPickMarkColour);
     return result;
@@ -193,7 +193,7 @@ int16_t patp_mouse() {
         const int16_t k = int16_t(((e.y - kPickGridY) / kPickCellHeight) * kPickColumns +
                                   (e.x - kPickGridX) / kPickCellWidth);
         if (k != current_cell) move_to(k);
-        if (e.left == -1) return 13;
+        if (e.left == -1) return kKeyReturn;
     } else if (e.left == -1) {
         int16_t col, row;
         gr_pixel_to_cell(e.x, e.y, &col, &row);
@@ -202,7 +202,7 @@ int16_t patp_mouse() {
             redraw();
         }
     }
-    return e.right == -1 ? 27 : int16_t(kEventMouse);
+    return e.right == -1 ? int16_t(kKeyEsc) : int16_t(kEventMouse);
 }
 
 int16_t patp_load_file(const char* name) {
@@ -237,7 +237,7 @@ bool patp_tile_raised() { return tile_raised; }
 
 int16_t patp_run(int16_t* current, PatternPickerDescriptor* descriptor, int16_t mode) {
     running = descriptor;
-    if (mode != 1) return patp_load_file(descriptor->file_name) == 0 ? 13 : 27;
+    if (mode != 1) return patp_load_file(descriptor->file_name) == 0 ? kKeyReturn : kKeyEsc;
     current_cell = clamp_index(*current);
     redraw();
     int16_t result;
@@ -245,8 +245,8 @@ int16_t patp_run(int16_t* current, PatternPickerDescriptor* descriptor, int16_t 
         ms_show(1);
         ev_read_key(&picker_event);
         result = picker_event.code == kEventMouse ? patp_mouse() : patp_key();
-    } while (result != 13 && result != 27);
-    if (result == 13) *current = current_cell;
+    } while (result != kKeyReturn && result != kKeyEsc);
+    if (result == kKeyReturn) *current = current_cell;
     ms_show(0);
     return result;
 }
@@ -263,7 +263,7 @@ int16_t patp_choose_line(PatternSet* set, PathBlock* paths, uint16_t* pattern, c
     d.words = set->line_patterns;
     d.tiles = nullptr;
     const int16_t result = patp_run(&set->current_line, &d, mode);
-    if (result == 13) *pattern = set->line_patterns[clamp_index(set->current_line)];
+    if (result == kKeyReturn) *pattern = set->line_patterns[clamp_index(set->current_line)];
     return result;
 }
 
@@ -280,7 +280,7 @@ int16_t patp_choose_tile(PatternSet* set, PathBlock* paths, uint8_t* tile, int16
     d.tiles = &set->tiles[0][0];
     tile_raised = false;
     const int16_t result = patp_run(&set->current_tile, &d, mode);
-    if (result == 13) {
+    if (result == kKeyReturn) {
         const int16_t k = clamp_index(set->current_tile);
         // The chosen tile takes the four bytes a row needs in sixteen colours.
         int16_t& stored = set->tile_lengths[k];

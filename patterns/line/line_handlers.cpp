@@ -101,13 +101,13 @@ void line_edit_hex() {
 }
 
 void line_data_get() {
-    if (choose(kWordGet) != 13) return;
+    if (choose(kWordGet) != kKeyReturn) return;
     PatternSet& set = tile_store()->patterns;
     line_word_to_cells(set.line_patterns[set.current_line]);
 }
 
 void line_data_set() {
-    if (choose(kWordSet) != 13) return;
+    if (choose(kWordSet) != kKeyReturn) return;
     PatternSet& set = tile_store()->patterns;
     set.line_patterns[set.current_line] = line_cells_to_word();
     tile_modified = 1;

@@ -8,6 +8,7 @@
 #include "patterns/tile/tile_model.h"
 #include "patterns/tile/tile_screen.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "toolkit/message_box.h"
@@ -44,7 +45,7 @@ void tile_paint_cell() {
 void tile_edit_length() {
     TileEditorState& s = tile_state;
     s.length_field.value = s.length;
-    if (nfld_edit(&s.length_field) == 13) {
+    if (nfld_edit(&s.length_field) == kKeyReturn) {
         s.length = s.length_field.value < s.planes ? s.planes : s.length_field.value;
         clamp_cursor_to_rows();
         redraw_pattern_area();
@@ -59,7 +60,7 @@ void tile_edit_hex() {
     TileEditorState& s = tile_state;
     uint8_t* buffer = tile_edit_buffer();
     tile_pack_pattern(buffer, s.grid, s.planes);
-    if (hexf_edit(13, 16, buffer, int16_t(2 * s.length), 0xC5, 0xE1, -1, -1) != 13) return;
+    if (hexf_edit(13, 16, buffer, int16_t(2 * s.length), 0xC5, 0xE1, -1, -1) != kKeyReturn) return;
     tile_unpack_pattern(s.grid, buffer, s.planes);
     redraw_pattern_area();
     tile_draw_grid_cursor(s.cursor_column, s.cursor_row, kTileMarked);
@@ -70,7 +71,7 @@ void tile_data_get() {
     static uint8_t chosen_tile[kTileBytes];
     static int16_t chosen_length;
     PatternStore* store = tile_store();
-    if (patp_choose_tile(&store->patterns, &store->paths, chosen_tile, &chosen_length, "", kGetWord, 1) != 13)
+    if (patp_choose_tile(&store->patterns, &store->paths, chosen_tile, &chosen_length, "", kGetWord, 1) != kKeyReturn)
         return;
     if (patp_tile_raised()) tile_modified = 1;
     TileEditorState& s = tile_state;
@@ -88,7 +89,7 @@ void tile_data_set() {
     static uint8_t chosen_tile[kTileBytes];
     static int16_t chosen_length;
     PatternStore* store = tile_store();
-    if (patp_choose_tile(&store->patterns, &store->paths, chosen_tile, &chosen_length, "", kSetWord, 1) != 13)
+    if (patp_choose_tile(&store->patterns, &store->paths, chosen_tile, &chosen_length, "", kSetWord, 1) != kKeyReturn)
         return;
     const int16_t slot = store->patterns.current_tile;
     tile_pack_pattern(tile_edit_buffer(), tile_state.grid, tile_state.planes);
@@ -105,7 +106,7 @@ void tile_select_colour_mode() {
     TileEditorState& s = tile_state;
     int16_t mode = s.colour_mode;
     const char* name = nullptr;
-    if (opt_colour_mode(-1, -1, &mode, &name) != 13) return;
+    if (opt_colour_mode(-1, -1, &mode, &name) != kKeyReturn) return;
     gr_set_colours(7, 0, 0, mode);
     s.colour_mode = mode;
     s.colours = gr_colours();

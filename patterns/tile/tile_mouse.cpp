@@ -5,6 +5,7 @@
 #include "patterns/tile/tile_model.h"
 #include "patterns/tile/tile_screen.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
 
 void tile_rows_changed(int16_t old_last_row);
@@ -67,7 +68,7 @@ void tile_mouse_palette() {
 uint16_t tile_on_mouse() {
     TileEditorState& s = tile_state;
     const EventRecord& ev = tile_event;
-    if (ev.right) return 27;
+    if (ev.right) return kKeyEsc;
     int16_t column = 0, row = 0;
     gr_pixel_to_cell(ev.x, ev.y, &column, &row);
     if (row == 13 && column >= 58 && column <= 59) {
