@@ -131,20 +131,20 @@ const char* const graphic_string_jp[] = {
 const char* const graphic_string_en[] = {"GRAPHIC STRING ATTR", "String Color", "String Back Color",
                                          "Draw Mode"};
 
-OptionListDescriptor text_string_menu = {text_string_jp, text_string_en, "CG", 22, 21, 4, kOptRunFirst};
-OptionListDescriptor ruled_line_menu = {ruled_line_jp, ruled_line_en, "CK", 20, 20, 4, kOptRunFirst};
-OptionListDescriptor input_field_menu = {input_field_jp, input_field_en, "CI", 24, 25, 4, kOptRunFirst};
-OptionListDescriptor line_menu = {line_jp, line_en, "CDL", 24, 21, 5, kOptRunFirst};
-OptionListDescriptor rect_menu = {rect_jp, rect_en, "CDPLT", 24, 26, 7, kOptRunFirst};
-OptionListDescriptor circle_menu = {circle_jp, circle_en, "CDPT", 28, 24, 6, kOptRunFirst};
-OptionListDescriptor fan_menu = {fan_jp, fan_en, "CDPT", 22, 20, 6, kOptRunFirst};
-OptionListDescriptor paint_menu = {paint_jp, paint_en, "PE", 32, 22, 4, kOptRunFirst};
-OptionListDescriptor tile_paint_menu = {tile_paint_jp, tile_paint_en, "TE", 34, 22, 4, kOptRunFirst};
-OptionListDescriptor graphic_string_menu = {graphic_string_jp, graphic_string_en, "CBD", 26, 25, 5,
+const OptionListDescriptor text_string_menu = {text_string_jp, text_string_en, "CG", 22, 21, 4, kOptRunFirst};
+const OptionListDescriptor ruled_line_menu = {ruled_line_jp, ruled_line_en, "CK", 20, 20, 4, kOptRunFirst};
+const OptionListDescriptor input_field_menu = {input_field_jp, input_field_en, "CI", 24, 25, 4, kOptRunFirst};
+const OptionListDescriptor line_menu = {line_jp, line_en, "CDL", 24, 21, 5, kOptRunFirst};
+const OptionListDescriptor rect_menu = {rect_jp, rect_en, "CDPLT", 24, 26, 7, kOptRunFirst};
+const OptionListDescriptor circle_menu = {circle_jp, circle_en, "CDPT", 28, 24, 6, kOptRunFirst};
+const OptionListDescriptor fan_menu = {fan_jp, fan_en, "CDPT", 22, 20, 6, kOptRunFirst};
+const OptionListDescriptor paint_menu = {paint_jp, paint_en, "PE", 32, 22, 4, kOptRunFirst};
+const OptionListDescriptor tile_paint_menu = {tile_paint_jp, tile_paint_en, "TE", 34, 22, 4, kOptRunFirst};
+const OptionListDescriptor graphic_string_menu = {graphic_string_jp, graphic_string_en, "CBD", 26, 25, 5,
                                             kOptRunFirst};
 
 // Runs a menu centred; 13 leaves the chosen entry in cus_kind_menu_index.
-int16_t run_menu(OptionListDescriptor* menu) {
+int16_t run_menu(const OptionListDescriptor* menu) {
     return opt_choose(kOptCentred, kOptCentred, &cus_kind_menu_index, &cus_kind_menu_text, menu);
 }
 
@@ -163,7 +163,7 @@ int16_t pick_tile(PatternSet* set, PathBlock* paths, uint8_t* tile, int16_t* len
 }
 
 // The two text-kind entries: the text colour, then the kind's own value list.
-int16_t text_kind_menu(OptionListDescriptor* menu, int16_t title_kind, int16_t* attr,
+int16_t text_kind_menu(const OptionListDescriptor* menu, int16_t title_kind, int16_t* attr,
                        int16_t (*list)(int16_t, int16_t, int16_t*, const char**), int16_t* value) {
     int16_t result = run_menu(menu);
     if (result != kAccepted) return result;

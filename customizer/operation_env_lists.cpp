@@ -36,9 +36,9 @@ const char* const buzzer_jp[] = {
 
 const char* const buzzer_en[] = {"BUZZER SOUND", "OFF", "ON"};
 
-OptionListDescriptor message_bar_content_list = {message_bar_content_jp, message_bar_content_en, "VAF", 22, 20, 5, kOptRunValue};
-OptionListDescriptor mouse_cursor_list = {mouse_cursor_jp, mouse_cursor_en, "AC", 22, 21, 4, kOptRunValue};
-OptionListDescriptor buzzer_list = {buzzer_jp, buzzer_en, "NF", 14, 16, 4, kOptRunValue};
+const OptionListDescriptor message_bar_content_list = {message_bar_content_jp, message_bar_content_en, "VAF", 22, 20, 5, kOptRunValue};
+const OptionListDescriptor mouse_cursor_list = {mouse_cursor_jp, mouse_cursor_en, "AC", 22, 21, 4, kOptRunValue};
+const OptionListDescriptor buzzer_list = {buzzer_jp, buzzer_en, "NF", 14, 16, 4, kOptRunValue};
 
 }  // namespace
 

@@ -153,20 +153,20 @@ const char* const display_mask_en[] = {
     "Cancel",
 };
 
-OptionListDescriptor text_width_list = {text_width_jp, text_width_en, "84", 20, 12, 4, kOptRunValue};
-OptionListDescriptor text_lines_list = {text_lines_jp, text_lines_en, "50", 20, 13, 4, kOptRunValue};
-OptionListDescriptor text_font_list = {text_font_jp, text_font_en, "76", 20, 13, 4, kOptRunValue};
-OptionListDescriptor fkey_line_list = {fkey_line_jp, fkey_line_en, "NF", 24, 22, 4, kOptRunValue};
-OptionListDescriptor border_colour_list = {border_colour_jp, border_colour_en, "01234567", 18, 16, 10, kOptRunValue};
-OptionListDescriptor resolution_list = {resolution_jp, resolution_en, "42", 26, 22, 4, kOptRunValue};
+const OptionListDescriptor text_width_list = {text_width_jp, text_width_en, "84", 20, 12, 4, kOptRunValue};
+const OptionListDescriptor text_lines_list = {text_lines_jp, text_lines_en, "50", 20, 13, 4, kOptRunValue};
+const OptionListDescriptor text_font_list = {text_font_jp, text_font_en, "76", 20, 13, 4, kOptRunValue};
+const OptionListDescriptor fkey_line_list = {fkey_line_jp, fkey_line_en, "NF", 24, 22, 4, kOptRunValue};
+const OptionListDescriptor border_colour_list = {border_colour_jp, border_colour_en, "01234567", 18, 16, 10, kOptRunValue};
+const OptionListDescriptor resolution_list = {resolution_jp, resolution_en, "42", 26, 22, 4, kOptRunValue};
 OptionListDescriptor brightness_200_list = {brightness_200_jp, brightness_200_en, "LH", 20, 14, 4, kOptRunValue};
-OptionListDescriptor grid_display_list = {grid_display_jp, grid_display_en, "NF", 14, 16, 4, kOptRunValue};
-OptionListDescriptor grid_position_list = {grid_position_jp, grid_position_en, "TRB", 20, 19, 5, kOptRunValue};
-OptionListDescriptor grid_x_spacing_list = {grid_x_spacing_jp, grid_x_spacing_en, "QHSD", 14, 16, 6, kOptRunValue};
-OptionListDescriptor grid_y_spacing_list = {grid_y_spacing_jp, grid_y_spacing_en, "QHS", 14, 16, 5, kOptRunValue};
-OptionListDescriptor grid_kind_list = {grid_kind_jp, grid_kind_en, "DM", 12, 13, 4, kOptRunValue};
-OptionListDescriptor grid_colour_list = {grid_colour_jp, grid_colour_en, "BRG", 18, 16, 5, kOptRunValue};
-OptionListDescriptor display_mask_list = {display_mask_jp, display_mask_en, "TGAC", 20, 16, 6, kOptRunValue};
+const OptionListDescriptor grid_display_list = {grid_display_jp, grid_display_en, "NF", 14, 16, 4, kOptRunValue};
+const OptionListDescriptor grid_position_list = {grid_position_jp, grid_position_en, "TRB", 20, 19, 5, kOptRunValue};
+const OptionListDescriptor grid_x_spacing_list = {grid_x_spacing_jp, grid_x_spacing_en, "QHSD", 14, 16, 6, kOptRunValue};
+const OptionListDescriptor grid_y_spacing_list = {grid_y_spacing_jp, grid_y_spacing_en, "QHS", 14, 16, 5, kOptRunValue};
+const OptionListDescriptor grid_kind_list = {grid_kind_jp, grid_kind_en, "DM", 12, 13, 4, kOptRunValue};
+const OptionListDescriptor grid_colour_list = {grid_colour_jp, grid_colour_en, "BRG", 18, 16, 5, kOptRunValue};
+const OptionListDescriptor display_mask_list = {display_mask_jp, display_mask_en, "TGAC", 20, 16, 6, kOptRunValue};
 
 }  // namespace
 

@@ -143,14 +143,14 @@ const char* const message_bar_line_en[] = {
     "NO LINE",
 };
 
-OptionListDescriptor start_mode_list = {start_mode_jp, start_mode_en, "SE", 20, 18, 4, kOptRunValue};
-OptionListDescriptor data_set_list = {data_set_jp, data_set_en, "SKNDLRMCAFPTJ", 30, 23, 15, kOptRunValue};
+const OptionListDescriptor start_mode_list = {start_mode_jp, start_mode_en, "SE", 20, 18, 4, kOptRunValue};
+const OptionListDescriptor data_set_list = {data_set_jp, data_set_en, "SKNDLRMCAFPTJ", 30, 23, 15, kOptRunValue};
 OptionListDescriptor data_edit_list = {data_edit_jp, data_edit_en, "TISHBCMDGRFNO", 32, 28, 15, kOptRunValue};
 PC98_RUN_STATE(data_edit_list);
-OptionListDescriptor text_change_list = {text_change_jp, text_change_en, "CI", 16, 15, 4, kOptRunValue};
-OptionListDescriptor graphic_change_list = {graphic_change_jp, graphic_change_en, "IBLRHCFPTS", 29, 23, 12, kOptRunValue};
-OptionListDescriptor insert_mode_list = {insert_mode_jp, insert_mode_en, "IO", 22, 20, 4, kOptRunValue};
-OptionListDescriptor message_bar_line_list = {message_bar_line_jp, message_bar_line_en, "TMBN", 26, 20, 6, kOptRunValue};
+const OptionListDescriptor text_change_list = {text_change_jp, text_change_en, "CI", 16, 15, 4, kOptRunValue};
+const OptionListDescriptor graphic_change_list = {graphic_change_jp, graphic_change_en, "IBLRHCFPTS", 29, 23, 12, kOptRunValue};
+const OptionListDescriptor insert_mode_list = {insert_mode_jp, insert_mode_en, "IO", 22, 20, 4, kOptRunValue};
+const OptionListDescriptor message_bar_line_list = {message_bar_line_jp, message_bar_line_en, "TMBN", 26, 20, 6, kOptRunValue};
 
 }  // namespace
 

@@ -139,7 +139,6 @@ void check(const uint8_t*, size_t) {
         return 0;
     });
     fuzz::require(drawn.has_value(), "the preview waited for more than the image files' messages");
-    sd_free_objects(cfg_settings.objects);
 }
 
 }  // namespace

@@ -20,17 +20,29 @@ public:
 };
 
 // Keeps a copy of the variable's value at static initialisation (its starting value).
-// Defined after the variable in the same file, so that the variable is set by then.
+// Defined after the variable in the same file, so that the variable is set by then. A
+// variable that holds memory of the host's own (a table grown with realloc) names the
+// routine that gives it back; the reset calls it before the value is put back, and the
+// process's end once more, so that nothing the value held is lost unfreed.
 template <typename T>
 class RunState final : public RunStateEntry {
     static_assert(std::is_trivially_copyable_v<T>, "run state is a plain record");
 
 public:
-    explicit RunState(T& live) : live_(live) { std::memcpy(start_, &live, sizeof(T)); }
-    void reset() override { std::memcpy(&live_, start_, sizeof(T)); }
+    explicit RunState(T& live, void (*release)(T&) = nullptr) : live_(live), release_(release) {
+        std::memcpy(start_, &live, sizeof(T));
+    }
+    ~RunState() override {
+        if (release_) release_(live_);
+    }
+    void reset() override {
+        if (release_) release_(live_);
+        std::memcpy(&live_, start_, sizeof(T));
+    }
 
 private:
     T& live_;
+    void (*release_)(T&);
     alignas(T) unsigned char start_[sizeof(T)];
 };
 
@@ -41,3 +53,7 @@ void reset_run_state();
 
 #define PC98_RUN_STATE(var) \
     [[maybe_unused]] static ::pc98::RunState<std::remove_reference_t<decltype(var)>> var##_run_state_{var}
+// The same for a variable whose host memory `release` (a function of the variable's type)
+// gives back at each reset.
+#define PC98_RUN_STATE_RELEASED(var, release) \
+    [[maybe_unused]] static ::pc98::RunState<std::remove_reference_t<decltype(var)>> var##_run_state_{var, release}

@@ -20,6 +20,10 @@ int16_t sd_alloc_object(ObjectTable& table, uint16_t size) {
 
 void sd_free_objects(ObjectTable& table) {
     for (uint16_t i = 0; i < table.count; ++i) pc98::crt::farfree(pc98::far_of(table.objects[i]));
+    sd_release_table(table);
+}
+
+void sd_release_table(ObjectTable& table) {
     std::free(table.objects);
     table.objects = nullptr;
     table.count = 0;

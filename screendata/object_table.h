@@ -30,3 +30,6 @@ inline constexpr uint16_t kSdConverterLimit = 501;
 int16_t sd_alloc_object(ObjectTable& table, uint16_t size);
 // Frees every record and the table; the count becomes 0, the limit stays.
 void sd_free_objects(ObjectTable& table);
+// Gives back the table alone, for a run-state reset: the records are on the far heap of
+// the machine they were read on, which may be gone, and go with its memory.
+void sd_release_table(ObjectTable& table);

@@ -112,6 +112,15 @@ struct LayersRig {
         }
         m.pass_time(4 * pc98::kNsPerTick);
     }
+    // Between two runs on the one machine (a table's cases): the buttons and the keys up,
+    // also in the event reader's memory. A run that ends on an accepting SHIFT+RETURN or
+    // a click leaves them held, and the rig's machine, whose layers start once, has no
+    // program start that would put them back.
+    void release_input() {
+        settle();
+        m.keyboard().release(0xFF);
+        for (int16_t& s : ev_last_shifts) s = 0;
+    }
 
     static int attr_at(int col, int row) {
         return pc98::peekb(tv_state.attrs + (row * kTextRowBytes + col * 2));

@@ -76,7 +76,7 @@ int16_t run_box(int16_t* value, const char* title, const NumberBoxDescriptor* d)
 
 }  // namespace
 
-int16_t numbox_run(int16_t* value, const char** label, NumberBoxDescriptor* descriptor) {
+int16_t numbox_run(int16_t* value, const char** label, const NumberBoxDescriptor* descriptor) {
     int16_t lang = tv_font() == kFontEnglish ? 1 : 0;
     const char* title = lang == 1 ? descriptor->title_en : descriptor->title_jp;
     int16_t result = value == nullptr ? lang : run_box(value, title, descriptor);
@@ -85,33 +85,33 @@ int16_t numbox_run(int16_t* value, const char** label, NumberBoxDescriptor* desc
 }
 
 // テキスト変更カラー
-NumberBoxDescriptor numbox_desc_text_change_colour = {
+const NumberBoxDescriptor numbox_desc_text_change_colour = {
     kNumboxHex, 2, 0, 0,
     "\x83\x65\x83\x4C\x83\x58\x83\x67\x95\xCF\x8D\x58\x83\x4A\x83\x89\x81\x5B",
     "TEXT CHANGE COLOR"};
 // Ｘ方向半径
-NumberBoxDescriptor numbox_desc_radius_x = {
+const NumberBoxDescriptor numbox_desc_radius_x = {
     kNumboxUnsigned, 3, 0, 639, "\x82\x77\x95\xFB\x8C\xFC\x94\xBC\x8C\x61", "X-RADIUS"};
 // Ｙ方向半径
-NumberBoxDescriptor numbox_desc_radius_y = {
+const NumberBoxDescriptor numbox_desc_radius_y = {
     kNumboxUnsigned, 3, 0, 399, "\x82\x78\x95\xFB\x8C\xFC\x94\xBC\x8C\x61", "Y-RADIUS"};
 // テキスト桁位置原点
-NumberBoxDescriptor numbox_desc_text_column = {
+const NumberBoxDescriptor numbox_desc_text_column = {
     kNumboxUnsigned, 2, 0, 79,
     "\x83\x65\x83\x4C\x83\x58\x83\x67\x8C\x85\x88\xCA\x92\x75\x8C\xB4\x93\x5F",
     "T-COLUMN ORIGIN"};
 // テキスト行位置原点
-NumberBoxDescriptor numbox_desc_text_row = {
+const NumberBoxDescriptor numbox_desc_text_row = {
     kNumboxUnsigned, 2, 0, 24,
     "\x83\x65\x83\x4C\x83\x58\x83\x67\x8D\x73\x88\xCA\x92\x75\x8C\xB4\x93\x5F",
     "T-LINE ORIGIN"};
 // グラフィックＸ座標原点
-NumberBoxDescriptor numbox_desc_graphic_x = {
+const NumberBoxDescriptor numbox_desc_graphic_x = {
     kNumboxUnsigned, 3, 0, 639,
     "\x83\x4F\x83\x89\x83\x74\x83\x42\x83\x62\x83\x4E\x82\x77\x8D\xC0\x95\x57\x8C\xB4\x93\x5F",
     "X-POS ORIGIN"};
 // グラフィックＹ座標原点
-NumberBoxDescriptor numbox_desc_graphic_y = {
+const NumberBoxDescriptor numbox_desc_graphic_y = {
     kNumboxUnsigned, 3, 0, 399,
     "\x83\x4F\x83\x89\x83\x74\x83\x42\x83\x62\x83\x4E\x82\x78\x8D\xC0\x95\x57\x8C\xB4\x93\x5F",
     "Y-POS ORIGIN"};

@@ -71,16 +71,16 @@ void nfld_paint();
 // With a value: 13 (accepted, *value written) or 27 (cancelled, unchanged); the box stays on
 // the screen. With a null value nothing is drawn and the result is the language index (0
 // Japanese, 1 English). Either way the title in the current language goes to *label.
-int16_t numbox_run(int16_t* value, const char** label, NumberBoxDescriptor* descriptor);
+int16_t numbox_run(int16_t* value, const char** label, const NumberBoxDescriptor* descriptor);
 
 // The customizer's boxes.
-extern NumberBoxDescriptor numbox_desc_text_change_colour;
-extern NumberBoxDescriptor numbox_desc_radius_x;
-extern NumberBoxDescriptor numbox_desc_radius_y;
-extern NumberBoxDescriptor numbox_desc_text_column;
-extern NumberBoxDescriptor numbox_desc_text_row;
-extern NumberBoxDescriptor numbox_desc_graphic_x;
-extern NumberBoxDescriptor numbox_desc_graphic_y;
+extern const NumberBoxDescriptor numbox_desc_text_change_colour;
+extern const NumberBoxDescriptor numbox_desc_radius_x;
+extern const NumberBoxDescriptor numbox_desc_radius_y;
+extern const NumberBoxDescriptor numbox_desc_text_column;
+extern const NumberBoxDescriptor numbox_desc_text_row;
+extern const NumberBoxDescriptor numbox_desc_graphic_x;
+extern const NumberBoxDescriptor numbox_desc_graphic_y;
 extern NumberBoxDescriptor numbox_desc_group_number;  // titles set by numbox_group_number
 
 int16_t numbox_radius_x(int16_t* value);

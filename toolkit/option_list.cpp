@@ -102,7 +102,7 @@ void opt_paint_bar(int16_t attr) {
 }
 
 int16_t opt_choose(int16_t x, int16_t y, int16_t* value, const char** name,
-                   OptionListDescriptor* descriptor) {
+                   const OptionListDescriptor* descriptor) {
     const OptionListDescriptor* d = descriptor;
     if (x == kOptTitleOnly && y == kOptTitleOnly) {
         *name = texts_of(d)[0];

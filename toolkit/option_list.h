@@ -46,17 +46,17 @@ struct OptionListState {
 extern OptionListState opt_state;
 
 // The lists the tools share.
-extern OptionListDescriptor tile_edit_menu;
-extern OptionListDescriptor line_edit_menu;
-extern OptionListDescriptor lst_edit_menu;
-extern OptionListDescriptor opt_colour_mode_list;
+extern const OptionListDescriptor tile_edit_menu;
+extern const OptionListDescriptor line_edit_menu;
+extern const OptionListDescriptor lst_edit_menu;
+extern const OptionListDescriptor opt_colour_mode_list;
 
 // Draws (and for the interactive modes runs) the list at (x, y), or centred at (-1, -1):
 // 13 chosen (*value set), 27 cancelled, 0 for the modes that only show. (-3, -3) puts the
 // title into *name and draws nothing; any other negative pair puts the value's text
 // there. Every form but (-3, -3) ends with *name on the text of *value's item.
 int16_t opt_choose(int16_t x, int16_t y, int16_t* value, const char** name,
-                   OptionListDescriptor* descriptor);
+                   const OptionListDescriptor* descriptor);
 // The colour-mode list, offered only on the sixteen-colour board unless a name form or
 // the centred form is asked for; otherwise message 8 and 27.
 int16_t opt_colour_mode(int16_t x, int16_t y, int16_t* value, const char** name);

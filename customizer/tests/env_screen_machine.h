@@ -34,12 +34,10 @@ struct EnvScreenMachine : testsupport::EngineMachine {
     EnvScreenMachine() {
         on_snap = [this](const std::string& name) { snaps[name] = rows(); };
     }
-    // Between two runs of one test: buttons up and SHIFT released, also in the event
-    // reader's and the dialog's memory (an accepting script ends while it is held).
+    // Between two runs of one test: the rig's release, and SHIFT up in the dialog's
+    // memory of its last event too (an accepting script ends while it is held).
     void reset_input() {
-        settle();
-        m.keyboard().release(0xFF);
-        ev_last_shifts[0] = 0;
+        release_input();
         dialog_state.event.shift = 0;
     }
     std::vector<std::string> rows() {

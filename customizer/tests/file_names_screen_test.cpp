@@ -53,10 +53,10 @@ struct FileNamesScreen : NamesDrive, testsupport::EngineMachine {
     int edit(const std::string& script) {
         return run(script, [this] { return cus_edit_file_names(block.get()); });
     }
+    // Between two runs: the rig's release, and what the dialog and the line field keep of
+    // the last run (SHIFT held at its end, the field's edit state).
     void reset_input() {
-        settle();
-        m.keyboard().release(0xFF);
-        ev_last_shifts[0] = 0;
+        release_input();
         dialog_state.event.shift = 0;
         fld_state = LineFieldState{};
         snaps.clear();

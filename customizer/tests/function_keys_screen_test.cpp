@@ -50,10 +50,10 @@ struct FkeyScreen : testsupport::EngineMachine {
     int edit(const std::string& script) {
         return run(script, [this] { return cus_edit_function_keys(&block); });
     }
+    // Between two runs: the rig's release, and what the screen and the text field keep of
+    // the last run (SHIFT held at its end, the field's edit state).
     void reset_input() {
-        settle();
-        m.keyboard().release(0xFF);
-        ev_last_shifts[0] = 0;
+        release_input();
         cus_fkey_event.shift = 0;
         tfld_state = TextFieldState{};
         snaps.clear();

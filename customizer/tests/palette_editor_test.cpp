@@ -21,9 +21,7 @@ constexpr int kTop = 160;
 struct PaletteEditor : testsupport::EngineMachine {
     uint16_t set[16] = {};
     int edit(int16_t mode, const std::string& script) {
-        settle();
-        m.keyboard().release(0xFF);
-        ev_last_shifts[0] = 0;  // an accepting script ends with SHIFT held
+        release_input();  // an accepting script ends with SHIFT held
         EXPECT_EQ(gr_set_colours(7, 0, 0, mode), 0);
         m.trace.clear();
         return run(script, [&] { return cus_edit_palette(kTop, set); });

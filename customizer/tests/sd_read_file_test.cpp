@@ -21,13 +21,9 @@ struct SdReadFileTest : MachineDirTest {
     SdReadFileTest() {
         g_reported.clear();
         sd_report = collect;
-        sd_free_objects(cfg_settings.objects);
         cfg_settings.objects.limit = kSdCustomizerLimit;
     }
-    ~SdReadFileTest() override {
-        sd_free_objects(cfg_settings.objects);
-        sd_report = nullptr;
-    }
+    ~SdReadFileTest() override { sd_report = nullptr; }
 
     // A converted screen: 16 colours, two cells, a dot and a string.
     void convert(const char* name) {

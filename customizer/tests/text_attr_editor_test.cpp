@@ -16,9 +16,7 @@ using customizer_test::columns;
 struct TextAttrEditor : testsupport::EngineMachine {
     int16_t attr = 0xE1;
     int edit(const std::string& script, int16_t start, int16_t kind = kTattrTitleString) {
-        settle();
-        m.keyboard().release(0xFF);
-        ev_last_shifts[0] = 0;  // an accepting script ends with SHIFT held
+        release_input();  // an accepting script ends with SHIFT held
         attr = start;
         return run(script, [&] { return cus_edit_text_attr(-1, -1, &attr, kind); });
     }

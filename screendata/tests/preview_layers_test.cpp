@@ -17,13 +17,6 @@ namespace {
 constexpr int kGreenCode = 0xA0;
 
 struct PreviewLayers : PreviewMachine {
-    // Between two scripted runs: buttons up, SHIFT released, also in the event reader's
-    // memory.
-    void reset_input() {
-        settle();
-        m.keyboard().release(0xFF);
-        for (int16_t& s : ev_last_shifts) s = 0;
-    }
     // The 8192-byte text planes with the character c in column 0 of the row; the
     // attribute plane white.
     void text_image(const char* name, int row, char c) {
@@ -390,7 +383,7 @@ TEST_F(PreviewLayers, StepModeWaitsForAnAnswerBeforeEachRowOrObject) {
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_input();
+        release_input();
         auto drawn = [&] {
             if (c.graphic) return int(blocks(0xA6).size());
             int rows = 0;

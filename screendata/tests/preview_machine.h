@@ -81,7 +81,6 @@ struct PreviewMachine : testsupport::TempDir, testsupport::EngineMachine {
                     ::testing::UnitTest::GetInstance()->current_test_info()->name()),
           EngineMachine(testsupport::drive_config(root, true)) {
         sd_report = nullptr;
-        sd_free_objects(cfg_settings.objects);
         cfg_set_defaults();
         const uint16_t env[kSdEnvCount] = {80, 25, 7, 0, 0, 3, 0, 0, 0, 0, 0, 0};
         std::memcpy(screen.env, env, sizeof env);
@@ -92,9 +91,10 @@ struct PreviewMachine : testsupport::TempDir, testsupport::EngineMachine {
         failed_calls.clear();
         gr_set_error_hook(record_failure);
     }
+    // The converter's workspace is the machine's memory, which keeps no record of the
+    // host's table: the converter frees it at its end, as this machine does.
     ~PreviewMachine() override {
         gr_set_error_hook(nullptr);
-        sd_free_objects(cfg_settings.objects);
         sd_free_objects(screen.objects);
     }
 

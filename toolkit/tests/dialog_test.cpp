@@ -83,9 +83,9 @@ TEST_F(DialogTest, KeysAndClicksEditAcceptOrCancel) {
         EXPECT_EQ(g_edits, c.edits);
         EXPECT_FALSE(m.console().has_input()) << "every key byte was taken";
         EXPECT_TRUE(beeped());
-        // The shift state carries over to the next run as the keyboard holds it.
-        m.keyboard().release(0xFF);
-        ev_last_shifts[0] = 0;
+        // The shift state carries over to the next run as the keyboard holds it, and the
+        // dialog keeps its last event's.
+        release_input();
         dialog_state.event.shift = 0;
     }
 }

@@ -82,7 +82,7 @@ TEST_F(GridListTest, KeysMoveTheCursorOverTheItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         make(14);
-        ev_last_shifts[0] = 0;
+        release_input();
         EXPECT_EQ(select(c.script + "key RETURN"), 13);
         EXPECT_EQ(d.selected, c.selected);
         EXPECT_FALSE(m.console().has_input());

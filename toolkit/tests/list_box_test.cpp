@@ -27,7 +27,7 @@ struct ListBoxTest : EngineMachine {
     int select(const std::string& script, int16_t start, int16_t count = 12) {
         d = ListBoxDescriptor{kLeft, kTop, kRight, kBottom, kPageX, kPageY, kCounterX, kCounterY,
                               kEntries, count, start, 0xE1, 0xC5, 0x85};
-        ev_last_shifts[0] = 0;
+        release_input();
         int result = run(script, [&] { return lbox_select(&d); });
         settle();
         return result;

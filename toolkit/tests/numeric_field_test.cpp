@@ -39,10 +39,10 @@ NumericField hex_field(int16_t digits, int32_t max, int16_t value) {
 
 struct NumericFieldTest : EngineMachine {
     NumericFieldTest() { tv_state.font = 7; }
-    // Each case starts with SHIFT up, as the keyboard and the event reader last saw it.
+    // Each case starts with SHIFT up, as the keyboard and the event reader last saw it,
+    // and without the field's state of the last run.
     void shift_up() {
-        m.keyboard().release(pc98::kShiftBit);
-        ev_last_shifts[0] = 0;
+        release_input();
         nfld_state = NumericFieldState{};
     }
     int run(const std::string& script, const std::function<int()>& engine) {

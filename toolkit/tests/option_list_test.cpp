@@ -23,7 +23,7 @@ struct OptionListTest : EngineMachine {
     int16_t value = 0;
     const char* name = nullptr;
 
-    int choose(const std::string& script, OptionListDescriptor* d, int16_t x = kX,
+    int choose(const std::string& script, const OptionListDescriptor* d, int16_t x = kX,
                int16_t y = kY) {
         return run(script, [&] { return opt_choose(x, y, &value, &name, d); });
     }
