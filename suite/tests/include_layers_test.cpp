@@ -67,19 +67,15 @@ constexpr Edge kEdges[] = {
     {"converter", "platform"},
     {"converter", "pc98"},
     // The test support builds machines for the tests of the layers.
-    {"testsupport", "toolkit"},
     {"testsupport", "platform"},
     {"testsupport", "pc98"},
     // Tests that take another folder's writer or test machine for their fixtures.
     {"toolkit/tests", "listedit/list_table.h"},
-    {"toolkit/tests", "platform/tests"},
     {"patterns/tests", "toolkit/tests"},
     {"customizer/tests", "converter"},
     {"customizer/tests", "screendata/tests"},
     {"customizer/tests", "platform/tests"},
-    {"customizer/tests", "toolkit/tests"},
     {"screendata/tests", "converter"},
-    {"screendata/tests", "toolkit/tests"},
     // What runs across the tools: the suite's tests, the fuzz targets, the benchmarks.
     {"suite/tests", "customizer"},
     {"suite/tests", "listedit"},
@@ -87,7 +83,6 @@ constexpr Edge kEdges[] = {
     {"suite/tests", "screendata"},
     {"suite/tests", "converter"},
     {"suite/tests", "toolkit"},
-    {"suite/tests", "toolkit/tests"},
     {"suite/tests", "platform"},
     {"suite/tests", "pc98"},
     {"fuzz", "customizer"},
