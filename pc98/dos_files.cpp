@@ -27,8 +27,8 @@ std::string host_directory(const std::string& path) {
     return buf;
 }
 
-// The components of `path` below `root` in upper-case Shift-JIS; false when `path` is not
-// under `root` or has a component without a Shift-JIS form.
+// The components of `path` below `root` as their aliases; false when `path` is not under
+// `root` or has a component without an alias.
 bool dos_components_below(const std::string& root, const std::string& path,
                           std::vector<std::string>& out) {
     std::string rest;
@@ -46,9 +46,9 @@ bool dos_components_below(const std::string& root, const std::string& path,
     while (start < rest.size()) {
         size_t end = rest.find('/', start);
         if (end == std::string::npos) end = rest.size();
-        auto sjis = utf8_to_sjis(rest.substr(start, end - start));
-        if (!sjis) return false;
-        out.push_back(sjis_upper(*sjis));
+        auto alias = DosFileSystem::listed_name(rest.substr(start, end - start));
+        if (!alias) return false;
+        out.push_back(std::move(*alias));
         start = end + 1;
     }
     return true;
@@ -76,7 +76,12 @@ void DosFileSystem::Impl::init_drives(const MachineConfig& c) {
     for (size_t d = 0; d < roots.size(); ++d) roots[d] = host_directory(c.drive_roots[d]);
     std::string here = host_directory(c.host_cwd);
     std::vector<std::string> parts;
-    if (valid_drive(0) && dos_components_below(roots[0], here, parts)) cwd[0] = parts;
+    HostName h;
+    // A directory on the way whose alias another entry answers to cannot be named: the
+    // program starts at the root then, as when the directory is not on the drive.
+    if (valid_drive(0) && dos_components_below(roots[0], here, parts) &&
+        resolve(DosPath{0, parts}, h) == kDosOk && h.exists && h.path == here)
+        cwd[0] = parts;
     handles.fill(HandleSlot{HandleSlot::Kind::Device, -1, 2});
     for (size_t i = 5; i < handles.size(); ++i) handles[i] = HandleSlot{};
 }
@@ -84,6 +89,7 @@ void DosFileSystem::Impl::init_drives(const MachineConfig& c) {
 DosFileSystem::DosFileSystem(Machine& m) : m_(m), impl_(std::make_unique<Impl>(m)) {
     impl_->init_drives(m.config());
     impl_->faults = m.config().disk_faults;
+    impl_->search_end = m.config().search_end;
     // The default disk transfer area gets a place of its own, so that a search before
     // any AH=1Ah cannot overwrite the program's static data.
     m.dos().set_dta(m.reserve_static("dos-default-dta", sizeof(FindData)));
@@ -108,7 +114,8 @@ uint16_t DosFileSystem::change_dir(const std::string& dos_path) {
     DosPath p;
     if (uint16_t err = impl_->parse(dos_path, drive_, p)) return err;
     HostName h;
-    if (impl_->resolve(p, h) != kDosOk || !h.exists || !h.is_dir) return kDosPathNotFound;
+    if (Impl::cut(p) != kDosOk || impl_->resolve(p, h) != kDosOk || !h.exists || !h.is_dir)
+        return kDosPathNotFound;
     for (std::string& part : p.parts) part = sjis_upper(part);
     if (join_dos(p.parts).size() > kMaxCurrentDir) return kDosPathNotFound;
     impl_->cwd[size_t(p.drive)] = std::move(p.parts);

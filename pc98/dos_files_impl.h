@@ -28,10 +28,10 @@ std::string dos_fcb_form(const std::string& s);
 bool fcb_match(const std::string& pattern, const std::string& name);
 // The host path of the entry `name` of the host directory `dir`.
 std::string join_host(const std::string& dir, const std::string& name);
-// One component as DOS stores it when a file is created or renamed: the name part cut to
-// 8 bytes and the extension to 3 (a double-byte character is never split), a trailing dot
-// dropped. Nothing when DOS refuses it: a wildcard or another character DOS does not
-// allow, a second dot, an empty name part.
+// One component in its 8.3 form, the form DOS cuts every name to before it looks it up
+// or stores it: the name part cut to 8 bytes and the extension to 3 (a double-byte
+// character is never split), a trailing dot dropped. Nothing when DOS refuses it: a
+// wildcard or another character DOS does not allow, a second dot, an empty name part.
 std::optional<std::string> dos_stored_name(const std::string& part);
 
 // The DOS attributes of a host entry: directory, or archive plus read-only when the owner
@@ -54,11 +54,9 @@ struct HostName {
 // One entry of a directory listing as find first/next deliver it.
 struct DirEntry {
     std::string name;  // 8.3 Shift-JIS, upper case
-    std::string host;  // the host's name, to order entries listed under one name
-    uint8_t attrib = 0;  // until stated only the directory bit, from the reading
+    uint8_t attrib = 0;
     uint16_t time = 0, date = 0;
     uint32_t size = 0;
-    bool stated = false;  // attributes, time, date and size are the host's
 };
 
 struct HandleSlot {
@@ -92,23 +90,29 @@ struct DosFileSystem::Impl {
         bool operator==(const SearchDir&) const = default;
     };
     std::vector<SearchDir> search_dirs;
-    int cached_dir = -1;
-    std::vector<DirEntry> cached;
-    struct stat cached_taken {};  // the directory as it was when read
-    int cached_fd = -1;           // the directory, open while it is the one read
-    // What name lookups know of the directories they read.
+    // The readings of the directories name lookups and searches looked in.
     mutable HostDirIndex names;
+    // The reading the last search listed, held while searches go on in it.
+    int listed_dir = -1;
+    HostDirIndex::Reading listed;
+    int listed_fd = -1;  // that directory, open to ask about its entries
+    uint16_t search_end = 0xFFFF;  // the position at which every search ends
 
     bool valid_drive(int d) const { return d >= 0 && d < 26 && !roots[d].empty(); }
     void init_drives(const MachineConfig& c);
 
     // Parses a DOS name against the current drive and directory: 0 or 0Fh.
     uint16_t parse(const std::string& name, int current_drive, DosPath& out) const;
-    // Finds the host entry of each component: 0, 2 (the last is not valid) or 3.
+    // Cuts every component to its 8.3 form (dos_stored_name): 0, 2 (DOS refuses the
+    // last, a wildcard for one, so no directory is read for it) or 3 (one before it).
+    static uint16_t cut(DosPath& p);
+    // Finds the host entry that answers to each component of a cut name: 0, 2 (the last
+    // is not valid) or 3.
     uint16_t resolve(const DosPath& p, HostName& out) const;
     uint16_t resolve_name(const std::string& name, int current_drive, HostName& out) const;
     // The two names of a rename or a replacement, the first an existing entry, the second
-    // in its stored form on the same drive: 0, 2, 3 or 11h.
+    // on the same drive (the entry that answers to it, or a new one of its 8.3 form): 0,
+    // 2, 3 or 11h.
     uint16_t resolve_move(const std::string& from, const std::string& to, int current_drive,
                           HostName& hf, HostName& ht) const;
     // Renames hf's host file to ht's, keeping the name index current; whether it moved.
@@ -118,7 +122,7 @@ struct DosFileSystem::Impl {
     uint16_t put_in_place(const HostName& hf, const HostName& ht) const;
 
     // The temporary files of saves under way: the host path and the target, resolved
-    // from the root with its last component in its stored form.
+    // from the root with every component in its 8.3 form.
     struct TempFile {
         std::string host;
         DosPath target;
@@ -126,20 +130,19 @@ struct DosFileSystem::Impl {
     std::map<int, TempFile> temps;
     int next_temp = 0;       // the key of the next temporary file
     unsigned temp_names = 0;  // host names tried for temporary files so far
-    // Replaces the last component of a name to be created by its stored form: 0 or 3.
-    static uint16_t store_last(DosPath& p);
 
     int search_dir_id(const SearchDir& dir);
-    std::vector<DirEntry>& listing(int dir_id, bool fresh);
-    // Completes an entry of that listing from the host: false when it is gone.
-    bool stat_entry(int dir_id, DirEntry& e) const;
+    // The reading a search of that directory lists: the one held while `fresh` is false
+    // and it is of that directory, else the index's.
+    const HostDirTable* listing(int dir_id, bool fresh);
+    // Fills an entry from the host (the listed directory's `host` entry, "" for the
+    // directory itself): false when it is gone or neither a file nor a directory.
+    bool stat_entry(const std::string& host, DirEntry& e) const;
 
     HandleSlot* slot(uint16_t handle);
     int free_handle() const;
     // Opens the host file of a resolved name (open(2) flags) into the lowest free handle.
     uint16_t open_host(const HostName& h, int flags, uint8_t access, uint16_t& handle);
 };
-
-std::vector<DirEntry> list_host_dir(const std::string& host_dir, bool is_root);
 
 }  // namespace pc98

@@ -77,7 +77,7 @@ void DosFileSystem::set_disk_faults(const DiskFaults& faults) {
 DosFileSystem::Impl::~Impl() {
     for (HandleSlot& h : handles)
         if (h.kind == HandleSlot::Kind::File) ::close(h.fd);
-    if (cached_fd >= 0) ::close(cached_fd);
+    if (listed_fd >= 0) ::close(listed_fd);
     for (const auto& [key, temp] : temps) ::unlink(temp.host.c_str());  // saves never ended
 }
 
@@ -107,7 +107,7 @@ uint16_t DosFileSystem::create(const std::string& dos_name, uint16_t /*attrib*/,
                                uint16_t& handle) {
     DosPath p;
     if (uint16_t err = impl_->parse(dos_name, drive_, p)) return err;
-    if (uint16_t err = Impl::store_last(p)) return err;
+    if (Impl::cut(p) != kDosOk) return kDosPathNotFound;
     HostName h;
     if (uint16_t err = impl_->resolve(p, h))
         return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;
@@ -213,7 +213,8 @@ uint16_t DosFileSystem::Impl::resolve_move(const std::string& from, const std::s
     DosPath pf, pt;
     if (uint16_t err = parse(from, current_drive, pf)) return err;
     if (uint16_t err = parse(to, current_drive, pt)) return err;
-    if (uint16_t err = store_last(pt)) return err;
+    if (uint16_t err = cut(pf)) return err;
+    if (cut(pt) != kDosOk) return kDosPathNotFound;
     if (pf.drive != pt.drive) return kDosNotSameDevice;
     if (uint16_t err = resolve(pf, hf)) return err;
     if (!hf.exists) return kDosFileNotFound;

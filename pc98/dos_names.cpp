@@ -1,5 +1,6 @@
-// DOS names: parsing against the current drive and directory, resolution to host
-// entries without regard to ASCII case, the 8.3 names listings show, wildcards.
+// DOS names: parsing against the current drive and directory, the 8.3 form DOS cuts
+// every name to, resolution of that form to the host entry that answers to it (its
+// alias), wildcards.
 #include <sys/stat.h>
 
 #include <memory>
@@ -37,16 +38,19 @@ bool host_has(const std::string& dir, const std::string& name) {
     return ::lstat(join_host(dir, name).c_str(), &st) == 0;
 }
 
-// The host entry of `dir` named `name`: the exact name if present, else the first (in
-// byte order) that equals it without regard to ASCII case. The two names asked for
-// directly settle most lookups without the directory's listing: the exact one, and the
-// all-capitals form, which sorts before every other case of the same letters.
+// The host entry of `dir` that answers to the 8.3 name `name` (UTF-8): the exact name if
+// present, else the entry that answers to its alias (see HostDirTable). The two names
+// asked for directly settle most lookups without reading the directory: the exact one,
+// and the all-capitals form, which is its own alias and sorts before every other case
+// of the same letters.
 std::optional<std::string> match_entry(HostDirIndex& index, const std::string& dir,
                                        const std::string& name) {
     if (host_has(dir, name)) return name;
     std::string upper = ascii_capitals(name);
     if (upper != name && host_has(dir, upper)) return upper;
-    return index.find(dir, name);
+    auto alias = utf8_to_sjis(upper);  // one Shift-JIS form for characters with two
+    if (!alias) return std::nullopt;
+    return index.find(dir, *alias);
 }
 
 // Characters a listed 8.3 name may not hold.
@@ -109,12 +113,22 @@ std::optional<std::string> dos_stored_name(const std::string& part) {
     return ext.empty() ? stem : stem + "." + ext;
 }
 
-uint16_t DosFileSystem::Impl::store_last(DosPath& p) {
-    if (p.parts.empty()) return kDosOk;  // the root: the caller refuses a directory
-    auto stored = dos_stored_name(p.parts.back());
-    if (!stored) return kDosPathNotFound;
-    p.parts.back() = std::move(*stored);
+uint16_t DosFileSystem::Impl::cut(DosPath& p) {
+    for (size_t i = 0; i < p.parts.size(); ++i) {
+        auto stored = dos_stored_name(p.parts[i]);
+        if (!stored) return i + 1 == p.parts.size() ? kDosFileNotFound : kDosPathNotFound;
+        p.parts[i] = std::move(*stored);
+    }
     return kDosOk;
+}
+
+std::optional<std::string> host_alias(const std::string& host_name, bool* whole) {
+    auto sjis = utf8_to_sjis(host_name);
+    if (!sjis) return std::nullopt;
+    auto stored = dos_stored_name(*sjis);
+    if (!stored) return std::nullopt;
+    if (whole) *whole = stored->size() == sjis->size();
+    return sjis_upper(*stored);
 }
 
 bool fcb_match(const std::string& pattern, const std::string& name) {
@@ -183,18 +197,8 @@ uint16_t DosFileSystem::Impl::resolve(const DosPath& p, HostName& out) const {
     for (size_t i = 0; i < p.parts.size(); ++i) {
         bool last = i + 1 == p.parts.size();
         auto utf8 = sjis_to_utf8(p.parts[i]);
-        std::optional<std::string> found;
-        if (utf8) found = match_entry(names, out.path, *utf8);
-        if (!found) {  // DOS finds a long name by its stored 8.3 form, whose cut-off part
-                       // may have had no host form
-            auto stored = dos_stored_name(p.parts[i]);
-            if (stored && *stored != p.parts[i])
-                if (auto stored_utf8 = sjis_to_utf8(*stored)) {
-                    found = match_entry(names, out.path, *stored_utf8);
-                    if (!utf8) utf8 = std::move(stored_utf8);
-                }
-        }
         if (!utf8) return last ? kDosFileNotFound : kDosPathNotFound;
+        std::optional<std::string> found = match_entry(names, out.path, *utf8);
         out.path = join_host(out.path, found ? *found : *utf8);
         out.exists = found.has_value();
         out.is_dir = found && host_is_dir(out.path);
@@ -207,30 +211,12 @@ uint16_t DosFileSystem::Impl::resolve_name(const std::string& name, int current_
                                            HostName& out) const {
     DosPath p;
     if (uint16_t err = parse(name, current_drive, p)) return err;
+    if (uint16_t err = cut(p)) return err;
     return resolve(p, out);
 }
 
 std::optional<std::string> DosFileSystem::listed_name(const std::string& host_name) {
-    if (host_name.empty() || host_name[0] == '.') return std::nullopt;
-    auto sjis = utf8_to_sjis(host_name);
-    if (!sjis) return std::nullopt;
-    size_t stem = 0, ext = 0;
-    bool dot = false;
-    for (size_t i = 0; i < sjis->size();) {
-        size_t n = char_len(*sjis, i);
-        uint8_t b = uint8_t((*sjis)[i]);
-        if (n == 1 && b == '.') {
-            if (dot) return std::nullopt;
-            dot = true;
-        } else if (n == 1 && (forbidden_in_name(b) || sjis_is_lead(b))) {
-            return std::nullopt;
-        } else {
-            (dot ? ext : stem) += n;
-        }
-        i += n;
-    }
-    if (stem == 0 || stem > 8 || ext > 3 || (dot && ext == 0)) return std::nullopt;
-    return sjis_upper(*sjis);
+    return host_alias(host_name);
 }
 
 bool DosFileSystem::wildcard_match(const std::string& pattern, const std::string& name) {

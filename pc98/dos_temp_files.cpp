@@ -36,7 +36,7 @@ uint16_t DosFileSystem::create_temp(const std::string& target, uint16_t& handle,
     DosPath p;
     if (uint16_t err = impl_->parse(target, drive_, p)) return err;
     if (p.parts.empty()) return kDosAccessDenied;  // a root is a directory
-    if (uint16_t err = Impl::store_last(p)) return err;
+    if (Impl::cut(p) != kDosOk) return kDosPathNotFound;
     HostName h;
     if (uint16_t err = impl_->resolve(p, h))
         return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;

@@ -3,7 +3,7 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 
 namespace pc98 {
 
@@ -14,24 +14,67 @@ constexpr size_t kMaxReadings = 8;
 
 int64_t ns_of(const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
-void add_name(HostDirIndex::Names& names, const std::string& host) {
-    std::vector<std::string>& cases = names[ascii_capitals(host)];
-    auto at = std::lower_bound(cases.begin(), cases.end(), host);
-    if (at == cases.end() || *at != host) cases.insert(at, host);
+// What a search can list: the rest (devices, pipes, sockets) DOS never sees.
+bool listable(uint8_t type) {
+    return type == DT_REG || type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
 }
 
-void remove_name(HostDirIndex::Names& names, const std::string& host) {
-    auto it = names.find(ascii_capitals(host));
-    if (it == names.end()) return;
-    std::vector<std::string>& cases = it->second;
-    cases.erase(std::remove(cases.begin(), cases.end(), host), cases.end());
-    if (cases.empty()) names.erase(it);
+using Entries = std::vector<HostDirTable::Entry>;
+
+struct EntryOrder {
+    const HostDirTable& t;
+    bool operator()(const HostDirTable::Entry& a, const HostDirTable::Entry& b) const {
+        if (int c = std::memcmp(a.alias, b.alias, kAliasSize)) return c < 0;
+        if (a.cut != b.cut) return a.cut < b.cut;
+        return t.host(a) < t.host(b);
+    }
+};
+
+// The table's entry for a host name, its name appended to the table's names; nothing
+// when the name has no alias.
+std::optional<HostDirTable::Entry> make_entry(HostDirTable& t, const std::string& host,
+                                              uint8_t type) {
+    bool whole = false;
+    std::optional<std::string> alias = host_alias(host, &whole);
+    if (!alias || host.size() > UINT16_MAX) return std::nullopt;
+    HostDirTable::Entry e{};
+    std::memcpy(e.alias, alias->data(), alias->size());
+    e.host_at = uint32_t(t.names.size());
+    e.host_size = uint16_t(host.size());
+    e.type = type;
+    e.cut = whole ? 0 : 1;
+    t.names += host;
+    return e;
 }
 
-std::optional<std::string> first_of(const HostDirIndex::Names& names, const std::string& name) {
-    auto it = names.find(ascii_capitals(name));
-    if (it == names.end()) return std::nullopt;
-    return it->second.front();
+// The entries of one alias.
+std::pair<Entries::iterator, Entries::iterator> alias_range(Entries& entries,
+                                                             const HostDirTable::Entry& e) {
+    return std::equal_range(entries.begin(), entries.end(), e,
+                            [](const HostDirTable::Entry& a, const HostDirTable::Entry& b) {
+                                return std::memcmp(a.alias, b.alias, kAliasSize) < 0;
+                            });
+}
+
+void add_name(HostDirTable& t, const std::string& host) {
+    size_t names_before = t.names.size();
+    std::optional<HostDirTable::Entry> e = make_entry(t, host, DT_UNKNOWN);
+    if (!e) return;
+    auto [first, last] = alias_range(t.entries, *e);
+    if (std::any_of(first, last, [&](const HostDirTable::Entry& x) { return t.host(x) == host; })) {
+        t.names.resize(names_before);  // already there: a file replaced
+        return;
+    }
+    t.entries.insert(std::lower_bound(first, last, *e, EntryOrder{t}), *e);
+}
+
+void remove_name(HostDirTable& t, const std::string& host) {
+    std::optional<HostDirTable::Entry> e = make_entry(t, host, DT_UNKNOWN);
+    if (!e) return;
+    t.names.resize(e->host_at);
+    auto [first, last] = alias_range(t.entries, *e);
+    auto gone = std::find_if(first, last, [&](const HostDirTable::Entry& x) { return t.host(x) == host; });
+    if (gone != last) t.entries.erase(gone);
 }
 
 }  // namespace
@@ -49,35 +92,59 @@ std::string ascii_capitals(const std::string& s) {
     return out;
 }
 
-HostDirIndex::Reading* HostDirIndex::current(const std::string& dir) {
+std::string HostDirTable::alias(const Entry& e) {
+    return std::string(e.alias, strnlen(e.alias, kAliasSize));
+}
+
+bool HostDirTable::first_of_alias(size_t i) const {
+    return i == 0 || std::memcmp(entries[i - 1].alias, entries[i].alias, kAliasSize) != 0;
+}
+
+const HostDirTable::Entry* HostDirTable::find(const std::string& alias) const {
+    if (alias.size() > kAliasSize) return nullptr;
+    char key[kAliasSize] = {};
+    std::memcpy(key, alias.data(), alias.size());
+    auto at = std::lower_bound(entries.begin(), entries.end(), key, [](const Entry& e, const char* k) {
+        return std::memcmp(e.alias, k, kAliasSize) < 0;
+    });
+    return at != entries.end() && std::memcmp(at->alias, key, kAliasSize) == 0 ? &*at : nullptr;
+}
+
+std::shared_ptr<HostDirTable>* HostDirIndex::current(const std::string& dir) {
     auto it = readings_.find(dir);
     struct stat now;
     if (::stat(dir.c_str(), &now) != 0) {
         if (it != readings_.end()) readings_.erase(it);
         return nullptr;
     }
-    return it != readings_.end() && same_host_dir(it->second.taken, now) ? &it->second : nullptr;
+    return it != readings_.end() && same_host_dir(it->second->taken, now) ? &it->second : nullptr;
 }
 
-HostDirIndex::Reading* HostDirIndex::read(const std::string& dir) {
-    Reading r;
-    if (::stat(dir.c_str(), &r.taken) != 0) return nullptr;
+std::shared_ptr<HostDirTable>* HostDirIndex::read(const std::string& dir) {
+    auto t = std::make_shared<HostDirTable>();
+    if (::stat(dir.c_str(), &t->taken) != 0) return nullptr;
     std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
     if (!d) return nullptr;
-    while (dirent* e = ::readdir(d.get())) {
-        std::string entry = e->d_name;
-        if (entry != "." && entry != "..") add_name(r.names, entry);
-    }
+    while (dirent* e = ::readdir(d.get()))
+        if (listable(e->d_type))
+            if (auto entry = make_entry(*t, e->d_name, e->d_type)) t->entries.push_back(*entry);
+    std::sort(t->entries.begin(), t->entries.end(), EntryOrder{*t});
     if (readings_.size() >= kMaxReadings) readings_.clear();
-    Reading& kept = readings_[dir] = std::move(r);
+    std::shared_ptr<HostDirTable>& kept = readings_[dir] = std::move(t);
     return &kept;
 }
 
-std::optional<std::string> HostDirIndex::find(const std::string& dir, const std::string& name) {
-    Reading* r = current(dir);
+HostDirIndex::Reading HostDirIndex::reading(const std::string& dir) {
+    std::shared_ptr<HostDirTable>* r = current(dir);
     if (!r) r = read(dir);
-    if (!r) return std::nullopt;
-    return first_of(r->names, name);
+    return r ? *r : nullptr;
+}
+
+std::optional<std::string> HostDirIndex::find(const std::string& dir, const std::string& alias) {
+    Reading r = reading(dir);
+    const HostDirTable::Entry* e = r ? r->find(alias) : nullptr;
+    if (!e) return std::nullopt;
+    return std::string(r->host(*e));
 }
 
 bool HostDirIndex::change(const std::string& host_path, Change kind,
@@ -91,20 +158,24 @@ bool HostDirIndex::change(const std::string& host_path, Change kind,
 }
 
 // Our own change is taken to be the only one since the check before it: another process's
-// change in the same tick of the directory's clock would go unseen.
+// change in the same tick of the directory's clock would go unseen. A reading that a
+// search still holds is copied first, so the search goes on over what it started with.
 void HostDirIndex::changed(const std::string& dir, bool was_current, Change kind,
                            const std::string& name) {
     auto it = readings_.find(dir);
     if (it == readings_.end()) return;
-    Reading& r = it->second;
-    if (!was_current || ::stat(dir.c_str(), &r.taken) != 0) {
+    struct stat now;
+    if (!was_current || ::stat(dir.c_str(), &now) != 0) {
         readings_.erase(it);
         return;
     }
+    if (it->second.use_count() > 1) it->second = std::make_shared<HostDirTable>(*it->second);
+    HostDirTable& t = *it->second;
+    t.taken = now;
     if (kind == Change::Removes)
-        remove_name(r.names, name);
+        remove_name(t, name);
     else
-        add_name(r.names, name);
+        add_name(t, name);
 }
 
 }  // namespace pc98

@@ -1,5 +1,6 @@
-// Lookups of host names without regard to ASCII case, answered from a remembered reading
-// of the directory while the directory is unchanged: a name that is not there costs a
+// One reading of a host directory serves both the lookups of DOS names in it and the
+// directory searches: a flat table of the entries that have a DOS name, sorted by it,
+// remembered while the directory is unchanged, so that a name that is not there costs a
 // stat of its directory instead of a reading of every entry. A change by another process
 // that leaves the directory looking the same (same_host_dir: within one tick of a coarse
 // file-system clock) goes unseen until the directory next changes.
@@ -7,11 +8,13 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace pc98 {
@@ -23,14 +26,52 @@ bool same_host_dir(const struct stat& a, const struct stat& b);
 // A UTF-8 or byte string with its ASCII letters in capitals, the other bytes as they are.
 std::string ascii_capitals(const std::string& s);
 
+// The DOS name a host entry answers to (its alias): its Shift-JIS form cut to 8.3 as DOS
+// stores a name, in capitals. Nothing when none can be formed: no Shift-JIS form, a
+// character DOS refuses, a second dot, or nothing before the dot, so that no name
+// starting with "." (nor "." and "..") ever has one. `whole` tells whether the alias is
+// the whole name but for ASCII case. Defined with the DOS names.
+std::optional<std::string> host_alias(const std::string& host_name, bool* whole = nullptr);
+
+inline constexpr size_t kAliasSize = 12;  // "NAME0001.EXT"
+
+// One reading of a directory: every entry with an alias (plain files, directories, links
+// and entries of an unknown kind), by alias, then the host names that are their alias
+// but for ASCII case, then host byte order. So the first entry of an alias is the one
+// that answers to it, and a listing shows that entry once.
+struct HostDirTable {
+    struct Entry {
+        char alias[kAliasSize];  // Shift-JIS, NUL-padded
+        uint32_t host_at;        // the host name's place in `names`
+        uint16_t host_size;
+        uint8_t type;  // the reading's d_type (DT_UNKNOWN for the system's own additions)
+        uint8_t cut;   // 0 when the host name is its alias but for ASCII case
+    };
+
+    struct stat taken {};  // the directory as it was read
+    std::vector<Entry> entries;
+    std::string names;  // the host names back to back
+
+    std::string_view host(const Entry& e) const { return {names.data() + e.host_at, e.host_size}; }
+    static std::string alias(const Entry& e);
+    // Whether entries[i] is the first of its alias.
+    bool first_of_alias(size_t i) const;
+    // The entry answering to `alias`, or null.
+    const Entry* find(const std::string& alias) const;
+};
+
 class HostDirIndex {
 public:
-    // Host names by their ASCII capitals, each list in byte order.
-    using Names = std::unordered_map<std::string, std::vector<std::string>>;
+    using Reading = std::shared_ptr<const HostDirTable>;
 
-    // The first host entry of `dir` (in byte order) that equals `name` without regard to
-    // ASCII case; nothing when there is none or the directory cannot be read.
-    std::optional<std::string> find(const std::string& dir, const std::string& name);
+    // The reading of `dir`: the remembered one while the directory looks as it did, else
+    // a new one; null when it cannot be read. A reading held stays as it was, whatever
+    // changes come later.
+    Reading reading(const std::string& dir);
+
+    // The host entry of `dir` that answers to the DOS name `alias` (Shift-JIS capitals);
+    // nothing when there is none or the directory cannot be read.
+    std::optional<std::string> find(const std::string& dir, const std::string& alias);
 
     // Makes one of the system's own changes to the directory of `host_path`: `make`
     // adds (or replaces) or removes the path's last part and returns whether it did. The
@@ -39,17 +80,13 @@ public:
     bool change(const std::string& host_path, Change kind, const std::function<bool()>& make);
 
 private:
-    struct Reading {
-        struct stat taken;  // the directory as it was read
-        Names names;
-    };
     // The directory's reading while it still looks as it did then; else null (and a
     // directory gone is forgotten).
-    Reading* current(const std::string& dir);
-    Reading* read(const std::string& dir);
+    std::shared_ptr<HostDirTable>* current(const std::string& dir);
+    std::shared_ptr<HostDirTable>* read(const std::string& dir);
     void changed(const std::string& dir, bool was_current, Change kind, const std::string& name);
 
-    std::map<std::string, Reading> readings_;
+    std::map<std::string, std::shared_ptr<HostDirTable>> readings_;
 };
 
 }  // namespace pc98

@@ -143,6 +143,10 @@ struct MachineConfig {
     std::function<size_t(char*, size_t)> console_in;
     bool trace = false;
     DiskFaults disk_faults;
+    // The position at which every directory search ends with "no more files": DOS keeps
+    // a search's position in 16 bits. Tests set it lower to reach that end without
+    // making 65,535 host entries.
+    uint16_t search_end = 0xFFFF;
 };
 
 // The configuration the environment asks for (PC98_DRIVE_A ... PC98_DRIVE_Z,

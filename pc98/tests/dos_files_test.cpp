@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "host_dir_fixture.h"
@@ -107,8 +109,12 @@ TEST_F(DosFilesTest, OpensByNameWithoutRegardToCaseAndReportsDosErrors) {
         {"A:/work/./sub1/../data.klp", "hello"},
         {"..\\..\\..\\ROOT.TXT", "r"},  // ".." stops at the root
         {"B:\\DATA.KLP", "hello"},
-        {"LONGFILENAME.TXT", "long"},   // not listed, still opened by name
-        {".hidden", "dot"},
+        {"LONGFILENAME.TXT", "long"},  // cut to LONGFILE.TXT, which the long name answers to
+        {"longfile.txt", "long"},
+        {".hidden", "#2"},             // a host name without an alias
+        {"*.KLP", "#2"},               // no wildcard opens anything
+        {"D?TA.KLP", "#2"},
+        {"SUB*\\X.TXT", "#3"},
         {"CASE\\MIXED.TXT", "upper"},  // the exact match wins
         {"case\\Mixed.txt", "lower"},
         {kHyoSjis + "\\IN.TXT", "in"},  // the trail byte 5Ch does not separate
@@ -137,8 +143,8 @@ TEST_F(DosFilesTest, HandlesRunOutAfterTheStandardDevicesAndAreReused) {
 
 TEST_F(DosFilesTest, ListsEightDotThreeNamesByPatternAndAttribute) {
     const std::vector<std::string> dot_dirs = {".", "..", "B.KLP", "CASE", "DATA.KLP",
-                                               "NOEXT", "README.TXT", "SUB1", "SUB2",
-                                               "\x93\xFA\x96\x7B.TXT", kHyoSjis};
+                                               "LONGFILE.TXT", "NOEXT", "README.TXT", "SUB1",
+                                               "SUB2", "\x93\xFA\x96\x7B.TXT", kHyoSjis};
     struct Case {
         std::string pattern;
         uint16_t attrib;
@@ -150,11 +156,12 @@ TEST_F(DosFilesTest, ListsEightDotThreeNamesByPatternAndAttribute) {
         {"*.", 0, {"NOEXT"}},
         {"*.", 0x10, {".", "..", "CASE", "NOEXT", "SUB1", "SUB2", kHyoSjis}},
         {"S*", 0x10, {"SUB1", "SUB2"}},  // "*" fills the name part; no extension
-        {"*.*", 0, {"B.KLP", "DATA.KLP", "NOEXT", "README.TXT", "\x93\xFA\x96\x7B.TXT"}},
+        {"*.*", 0, {"B.KLP", "DATA.KLP", "LONGFILE.TXT", "NOEXT", "README.TXT",
+                    "\x93\xFA\x96\x7B.TXT"}},
         {"*.*", 0x10, dot_dirs},
         {"..\\*.*", 0x10, {"ROOT.TXT", "WORK"}},  // the root has no "." and ".."
-        {"B:\\*.*", 0x10, {"B.KLP", "CASE", "DATA.KLP", "NOEXT", "README.TXT", "SUB1",
-                           "SUB2", "\x93\xFA\x96\x7B.TXT", kHyoSjis}},
+        {"B:\\*.*", 0x10, {"B.KLP", "CASE", "DATA.KLP", "LONGFILE.TXT", "NOEXT", "README.TXT",
+                           "SUB1", "SUB2", "\x93\xFA\x96\x7B.TXT", kHyoSjis}},
         {"CASE\\*.TXT", 0, {"MIXED.TXT"}},  // two host names, one DOS name
         {kHyoSjis + "\\*.*", 0, {"IN.TXT"}},
     };
@@ -232,14 +239,18 @@ TEST_F(DosFilesTest, ShiftJisNamesAreUtf8OnTheHostAndBack) {
     } cases[] = {
         {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\x93\xFA\x96\x7B.TXT"},
         {"abcdefgh.ijk", "ABCDEFGH.IJK"},
-        {"abcdefghi", std::nullopt},  // name part over 8
-        {"a.html", std::nullopt},     // extension over 3
-        {"a.b.c", std::nullopt},
-        {"name.", std::nullopt},
+        {"abcdefghi", "ABCDEFGH"},  // the 8.3 form: name part cut to 8
+        {"a.html", "A.HTM"},        // extension cut to 3
+        {"name.", "NAME"},
+        {"a.b.c", std::nullopt},  // a second dot
         {".profile", std::nullopt},
+        {".SAVE.CFG", std::nullopt},
+        {"..", std::nullopt},
         {"a b", std::nullopt},
+        {"longname+.txt", std::nullopt},  // refused, also where the cut would drop it
         {"\xC3\xA9", std::nullopt},  // no Shift-JIS form
-        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99", std::nullopt},  // 10 bytes
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99",  // 10 bytes
+         "\x93\xFA\x96\x7B\x8C\xEA\x82\xC5"},
     };
     for (const Case& c : cases) EXPECT_EQ(DosFileSystem::listed_name(c.host), c.listed) << c.host;
 }
@@ -426,6 +437,139 @@ TEST_F(DosFilesTest, HostNamesDifferingInCaseAreListedOnceAsTheLookupFindsThem) 
     EXPECT_EQ(read_all("PAIR\\ABC.TXT"), "upper case");
     EXPECT_EQ(read_all("PAIR\\DEF.TXT"), "byte order");
     EXPECT_EQ(read_all("pair\\abc.TXT"), "upper case");  // its capitals sort first
+}
+
+// Every call cuts a name to its 8.3 form and reaches the host entry that answers to it:
+// a long name alone, the first in byte order of two long names sharing an alias, an
+// exact 8.3 name rather than a long one beside it. A host name without an alias is
+// neither listed nor reached.
+TEST_F(DosFilesTest, EveryNameCallReachesTheHostFileThatAnswersToTheNamesEightDotThreeForm) {
+    put("WORK/AKA/mysettings.CFG", "settings");
+    put("WORK/AKA/longname1.txt", "one");
+    put("WORK/AKA/longname2.txt", "two");
+    put("WORK/AKA/NOTEBOOKS.TXT", "long twin");  // sorts before its exact twin
+    put("WORK/AKA/notebook.txt", "exact");
+    put("WORK/AKA/my notes.txt", "space");
+    put("WORK/AKA/.hidden", "dot");
+    put("WORK/AKA/a.b.c", "dots");
+    put("WORK/AKA/longdirectory/in.txt", "inside");
+    auto host_entries = [this] {
+        auto it = std::filesystem::directory_iterator(root_ + "/WORK/AKA");
+        return std::distance(it, std::filesystem::directory_iterator());
+    };
+    const auto entries = host_entries();
+
+    EXPECT_EQ(list("AKA\\*.*", kAttrDirectory),
+              (std::vector<std::string>{".", "..", "LONGDIRE", "LONGNAME.TXT", "MYSETTIN.CFG",
+                                        "NOTEBOOK.TXT"}));
+    struct Read {
+        std::string name, expect;
+    } reads[] = {
+        {"AKA\\mysettings.cfg", "settings"},
+        {"AKA\\MYSETTIN.CFG", "settings"},
+        {"aka\\LONGNAME.TXT", "one"},
+        {"AKA\\longname2.txt", "one"},  // cut first: LONGNAME.TXT
+        {"AKA\\NOTEBOOKS.TXT", "exact"},
+        {"AKA\\longdirectory\\in.txt", "inside"},
+        {"AKA\\LONGDIRE\\IN.TXT", "inside"},
+        {"AKA\\my notes.txt", "#2"},
+        {"AKA\\MYNOTES.TXT", "#2"},
+        {"AKA\\.hidden", "#2"},
+        {"AKA\\a.b.c", "#2"},
+    };
+    for (const Read& c : reads) EXPECT_EQ(read_all(c.name), c.expect) << c.name;
+    uint16_t attrib = 0;
+    EXPECT_EQ(fs().get_attributes("AKA\\.hidden", attrib), kDosFileNotFound);
+    EXPECT_EQ(fs().remove("AKA\\.hidden"), kDosFileNotFound);
+    ASSERT_EQ(fs().change_dir("AKA\\LONGDIRECTORY"), kDosOk);
+    std::string cwd;
+    fs().current_dir(0, cwd);
+    EXPECT_EQ(cwd, "WORK\\AKA\\LONGDIRE");
+    ASSERT_EQ(fs().change_dir("..\\.."), kDosOk);
+
+    // Writes reach the same host files under their own names; only a new name is made.
+    auto write_file = [this](const std::string& name, const std::string& bytes, bool create) {
+        uint16_t h = 0, n = 0;
+        uint16_t err = create ? fs().create(name, 0, h) : fs().open(name, 1, h);
+        if (err) return err;
+        fs().write(h, bytes.data(), uint16_t(bytes.size()), n);
+        return fs().close(h);
+    };
+    EXPECT_EQ(write_file("AKA\\MYSETTINGS.CFG", "created", true), kDosOk);
+    EXPECT_EQ(get("WORK/AKA/mysettings.CFG"), "created");
+    EXPECT_EQ(write_file("AKA\\notebooks.txt", "opened", false), kDosOk);
+    EXPECT_EQ(get("WORK/AKA/notebook.txt"), "opened");
+    EXPECT_EQ(write_file("AKA\\NEW.TMP", "replaced", true), kDosOk);
+    EXPECT_EQ(fs().replace("AKA\\NEW.TMP", "AKA\\longname2.txt"), kDosOk);
+    EXPECT_EQ(get("WORK/AKA/longname1.txt"), "replaced");
+    EXPECT_EQ(get("WORK/AKA/longname2.txt"), "two");
+    EXPECT_EQ(host_entries(), entries);
+    EXPECT_EQ(fs().rename("AKA\\mysettings.cfg", "AKA\\NOTEBOOK.TXT"), kDosAccessDenied);
+    EXPECT_EQ(fs().rename("AKA\\mysettings.cfg", "AKA\\settings.cfg"), kDosOk);
+    EXPECT_EQ(get("WORK/AKA/settings.cfg"), "created");
+    EXPECT_EQ(fs().remove("AKA\\LONGNAME.TXT"), kDosOk);
+    EXPECT_FALSE(exists("WORK/AKA/longname1.txt"));
+    EXPECT_EQ(read_all("AKA\\longname1.txt"), "two");  // the other long name answers now
+    EXPECT_EQ(write_file("AKA\\brandnewname.txt", "", true), kDosOk);
+    EXPECT_TRUE(exists("WORK/AKA/brandnew.txt"));
+    EXPECT_EQ(write_file("AKA\\my notes.txt", "", true), kDosPathNotFound);
+    EXPECT_EQ(host_entries(), entries);
+    EXPECT_EQ(get("WORK/AKA/my notes.txt"), "space");
+    EXPECT_EQ(get("WORK/AKA/.hidden"), "dot");
+    EXPECT_EQ(list("AKA\\*.*", 0), (std::vector<std::string>{"BRANDNEW.TXT", "LONGNAME.TXT",
+                                                              "NOTEBOOK.TXT", "SETTINGS.CFG"}));
+}
+
+// The program starts in the host's working directory, named by its aliases, or at the
+// root when a directory on the way cannot be named so.
+TEST_F(DosFilesTest, TheStartingDirectoryIsNamedByItsAliases) {
+    mkdir("WORK/longdirectory/deeper");
+    mkdir("WORK/twinnedname1");
+    mkdir("WORK/twinnedname2");
+    mkdir("WORK/.config");
+    struct Case {
+        std::string host, dos;
+    } cases[] = {
+        {"WORK/longdirectory/deeper", "WORK\\LONGDIRE\\DEEPER"},
+        {"WORK/twinnedname1", "WORK\\TWINNEDN"},
+        {"WORK/twinnedname2", ""},  // its alias is twinnedname1's
+        {"WORK/.config", ""},
+    };
+    for (const Case& c : cases) {
+        configure = [&](MachineConfig& cfg) { cfg.host_cwd = root_ + "/" + c.host; };
+        start();
+        std::string cwd = "?";
+        fs().current_dir(0, cwd);
+        EXPECT_EQ(cwd, c.dos) << c.host;
+    }
+}
+
+// A search keeps its position in a 16-bit word: at its last value the search ends with
+// "no more files" and stays ended, never starting over (the machine's knob puts that end
+// within a few entries).
+TEST_F(DosFilesTest, ASearchEndsAtItsLastPositionInsteadOfWrapping) {
+    for (char c = 'A'; c <= 'H'; ++c) put(std::string("WORK/MANY/") + c + ".TXT", "");
+    configure = [](MachineConfig& c) { c.search_end = 6; };
+    start("WORK/MANY");
+    struct Case {
+        std::string pattern;
+        uint16_t attrib;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"MANY\\*.*", kAttrDirectory, {".", "..", "A.TXT", "B.TXT", "C.TXT", "D.TXT"}},
+        {"MANY\\*.*", 0, {"A.TXT", "B.TXT", "C.TXT", "D.TXT"}},
+        {"B:\\*.*", kAttrDirectory, {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT", "F.TXT"}},
+        {"MANY\\G.TXT", 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        FindData d{};
+        uint16_t err = fs().find_first(c.pattern, c.attrib, d);
+        for (; err == kDosOk && names.size() < 20; err = fs().find_next(d)) names.push_back(d.name);
+        EXPECT_EQ(names, c.names) << c.pattern;
+        EXPECT_EQ(err, kDosNoMoreFiles) << c.pattern;
+        EXPECT_EQ(fs().find_next(d), kDosNoMoreFiles) << c.pattern;
+    }
 }
 
 // A name missing in a directory is answered from what an earlier lookup read there, so

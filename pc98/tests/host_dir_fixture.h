@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,11 @@ protected:
     }
 
     // Starts the machine with A: on the temporary directory and its WORK as the current
-    // directory; `b_root` (relative to it) names B: when not empty.
+    // directory; `b_root` (relative to it) names B: when not empty. `configure` has the
+    // last word on the configuration.
     Machine& start(const std::string& b_root = "") {
+        scope_.reset();
+        machine_.reset();
         MachineConfig c;
         c.drive_roots[0] = root_;
         if (!b_root.empty()) c.drive_roots[1] = root_ + "/" + b_root;
@@ -32,6 +36,7 @@ protected:
             console_in_.erase(0, k);
             return k;
         };
+        if (configure) configure(c);
         machine_ = std::make_unique<Machine>(c);
         scope_ = std::make_unique<MachineScope>(*machine_);
         return *machine_;
@@ -46,6 +51,7 @@ protected:
     std::string root_ = dir_.root.string();
     std::string console_;     // what the console wrote to the host
     std::string console_in_;  // what the host's standard input holds
+    std::function<void(MachineConfig&)> configure;
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<MachineScope> scope_;
 };
