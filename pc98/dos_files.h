@@ -1,7 +1,8 @@
 // MS-DOS files, names and directories over host directories: drives, the current
-// directory, DOS names resolved to host paths (case-insensitive, Shift-JIS names shown
-// as UTF-8 on the host), handles, directory searches with 8.3 names and wildcards, free
-// space, full paths. The INT 21h functions and the C library's streams both use it.
+// directory, DOS names cut to 8.3 and resolved to the host entries that answer to them
+// (case-insensitive, Shift-JIS names shown as UTF-8 on the host), handles, directory
+// searches with 8.3 names and wildcards, free space, full paths. The INT 21h functions
+// and the C library's streams both use it.
 #pragma once
 
 #include <cstdint>
@@ -65,15 +66,20 @@ public:
     // The full DOS form "A:\DIR\NAME" of a name (".", ".." and both separators resolved,
     // never above the root); an error for an invalid drive or a result over `max` bytes.
     uint16_t full_path(const std::string& dos_name, std::string& out, size_t max = 256) const;
-    // The host path of a DOS name: existing components matched without regard to ASCII
-    // case (an exact match preferred), the rest as given, converted to UTF-8.
+    // The host path of a DOS name: every component cut to its 8.3 form, then the host
+    // entry that answers to it (the exact name, else the entry whose alias it is: one
+    // that is its alias but for ASCII case, else the first in byte order), the rest in
+    // the 8.3 form as given, converted to UTF-8.
     uint16_t host_path(const std::string& dos_name, std::string& out) const;
-    // The DOS (Shift-JIS, 8.3 upper-case) name a host entry is listed under, if it is listed.
+    // The alias of a host entry: the DOS (Shift-JIS, 8.3 upper-case) name it answers to
+    // and is listed under, if it has one.
     static std::optional<std::string> listed_name(const std::string& host_name);
 
-    // Handles. A created or renamed-to name is stored as DOS stores it: its name part cut
-    // to 8 bytes and its extension to 3, a trailing dot dropped; a name DOS refuses
-    // (wildcards, characters DOS does not allow, a second dot) gives error 3.
+    // Handles. Every name is cut to its 8.3 form as DOS stores it: its name part cut to
+    // 8 bytes and its extension to 3, a trailing dot dropped. A name DOS refuses
+    // (wildcards, characters DOS does not allow, a second dot) is not looked up: error 2
+    // (3 to create or rename to it). A created or renamed-to name that a host entry
+    // answers to is that entry; a new one gets the 8.3 form in the case given.
     uint16_t create(const std::string& dos_name, uint16_t attrib, uint16_t& handle);
     uint16_t open(const std::string& dos_name, uint8_t mode, uint16_t& handle);
     uint16_t close(uint16_t handle);

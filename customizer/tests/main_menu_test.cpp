@@ -169,6 +169,27 @@ TEST_F(MainMenu, DamagedValuesNeitherEndTheProgramNorChangeUnlessChosen) {
     }
 }
 
+// A settings file under a long host name answers to its 8.3 form: "customizer mysettings"
+// loads mysettings.CFG and the save writes that file again, under its own name, beside
+// no second file.
+TEST_F(MainMenu, ALongSettingsNameIsLoadedAndSavedAsItsOneFile) {
+    ASSERT_EQ(run({}, "key UP\nkey UP\nkey RETURN\n" + name_typed("DEFAULT") + "key ESC\ntype Y\n"), 0);
+    std::string file = read("DEFAULT.CFG");
+    ASSERT_EQ(file.size(), 24444u);
+    std::filesystem::remove(host("DEFAULT.CFG"));
+    file[128] = 0x21;  // a palette word only the loaded file holds
+    write("mysettings.CFG", file);
+    const size_t entries = drive.entries();
+    fresh_machine();
+
+    const std::string save = "key UP\nkey UP\nkey RETURN\nkey RETURN\nsnap ask\ntype Y\n";
+    EXPECT_EQ(run({"mysettings", "/W40"}, save + "key ESC\ntype Y\n"), 0);
+    EXPECT_TRUE(has(snap_text("ask"), "上書きしますか？(Yes/No)"));
+    file[22] = 40;
+    EXPECT_TRUE(read("mysettings.CFG") == file) << "the saved file is not the loaded one, changed";
+    EXPECT_EQ(drive.entries(), entries);
+}
+
 // A setting screen left with ESC may still have changed a setting (a picker's choice is
 // kept in the pattern set): the quit question is asked as always, and a load then asks
 // message 1 first.

@@ -329,4 +329,37 @@ TEST_F(BrowserMachine, ListingStopsAtTheLastSlot) {
     EXPECT_EQ(count, kFselMaxEntries);
 }
 
+// Every directory search ends at its last position, here put after five entries by the
+// machine's knob (in place of 65,535): the browser lists what came, each entry once, at
+// a drive's root and below it, and goes on taking keys.
+struct ShortSearchBrowser : BrowserDrive, testsupport::EngineMachine {
+    ShortSearchBrowser() : EngineMachine(short_search(root), 1) {
+        for (const char* f : {"SUB/W.TXT", "SUB/Y.TXT", "SUB/Z.TXT"}) std::ofstream(root / f) << "x";
+    }
+    static pc98::MachineConfig short_search(const fs::path& root) {
+        pc98::MachineConfig c = testsupport::drive_config(root, true);
+        c.search_end = 5;
+        return c;
+    }
+};
+
+TEST_F(ShortSearchBrowser, ListsEachEntryOnceUpToTheSearchsEnd) {
+    char path[257] = "*.TXT";
+    std::vector<std::vector<std::string>> grids;
+    on_snap = [&](const std::string&) {
+        grids.emplace_back();
+        for (int k = 0; k < 6; ++k) grids.back().push_back(BrowserMachine::grid_item(k));
+    };
+    const char* script =
+        "snap root\n"
+        "key RIGHT\nkey RETURN\nkey RETURN\nsnap sub\n"  // SUB\ chosen and listed
+        "key ESC\nkey ESC\n";
+    EXPECT_EQ(run(script, [&] { return fsel_browse(path, "T"); }), 27);
+    const std::vector<std::vector<std::string>> expected = {
+        {"ABCDEFGH.XYZ\\", "SUB\\", "A.TXT", "B.TXT", "", ""},  // C.DAT ends the root's five
+        {"..\\", "W.TXT", "X.TXT", "Y.TXT", "", ""},            // ".", "..", W, X, Y
+    };
+    EXPECT_EQ(grids, expected);
+}
+
 }  // namespace
