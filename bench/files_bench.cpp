@@ -1,8 +1,10 @@
 // Process time of the file calls in a crowded host directory beside the same calls in an
 // empty one: a save as the programs make it (the suite's safe save: a temporary file
-// written, then put in the old file's place) and the directory browser's listing of its
-// first 256 names. Drive A: is the host's root and the directory the current one, as a
-// program started in it sees them.
+// written, then put in the old file's place), over an existing file and of a new one,
+// each the first save of a fresh machine; a lookup of a name that is not there, which
+// costs one reading of the directory; and the directory browser's listing of its first
+// 256 names. Drive A: is the host's root and the directory the current one, as a program
+// started in it sees them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,9 +12,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "pc98/crt.h"
+#include "pc98/dos_files.h"
 #include "pc98/machine.h"
 #include "platform/directory.h"
 #include "platform/safe_files.h"
@@ -55,17 +59,52 @@ bool write_block(pc98::crt::FILE* f, const void* block) {
     return file_write_exact(f, block, kSaveBytes);
 }
 
-void BM_Save(benchmark::State& state) {
-    pc98::Machine m(config_in(dir_of(int(state.range(0))).path));
-    pc98::MachineScope scope(m);
+// One save on a machine of its own, made with the clock stopped: nothing is known of the
+// directory before, as at a program's first save.
+void save_on_fresh_machine(benchmark::State& state, const char* name, bool remove_after) {
+    const std::string dir = dir_of(int(state.range(0))).path;
+    const pc98::MachineConfig config = config_in(dir);
     static char block[kSaveBytes];
-    for (auto _ : state)
-        if (file_save("SAVE.DAT", "wb", write_block, block) != kFileOk) {
-            state.SkipWithError("the save failed");
-            break;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto m = std::make_unique<pc98::Machine>(config);
+            pc98::MachineScope scope(*m);
+            state.ResumeTiming();
+            if (file_save(name, "wb", write_block, block) != kFileOk) {
+                state.SkipWithError("the save failed");
+                break;
+            }
+            state.PauseTiming();
         }
+        if (remove_after) std::filesystem::remove(dir + "/" + name);
+        state.ResumeTiming();
+    }
 }
+
+void BM_Save(benchmark::State& state) { save_on_fresh_machine(state, "SAVE.DAT", false); }
 BENCHMARK(BM_Save)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_SaveNew(benchmark::State& state) { save_on_fresh_machine(state, "NEW.DAT", true); }
+BENCHMARK(BM_SaveNew)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// A name that is not there: the one reading of the directory that finds it missing.
+void BM_MissingName(benchmark::State& state) {
+    const pc98::MachineConfig config = config_in(dir_of(int(state.range(0))).path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto m = std::make_unique<pc98::Machine>(config);
+            pc98::MachineScope scope(*m);
+            state.ResumeTiming();
+            uint16_t attrib = 0;
+            benchmark::DoNotOptimize(m->files().get_attributes("MISSING.DAT", attrib));
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MissingName)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // What the browser's listing reads: subdirectories first, then files, up to its slots.
 // Each in a machine of its own: nothing is known of the directory before.

@@ -137,7 +137,7 @@ struct DosFileSystem::Impl {
     const HostDirTable* listing(int dir_id, bool fresh);
     // Fills an entry from the host (the listed directory's `host` entry, "" for the
     // directory itself): false when it is gone or neither a file nor a directory.
-    bool stat_entry(const std::string& host, DirEntry& e) const;
+    bool stat_entry(const char* host, DirEntry& e) const;
 
     HandleSlot* slot(uint16_t handle);
     int free_handle() const;

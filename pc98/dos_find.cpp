@@ -81,15 +81,13 @@ int DosFileSystem::Impl::search_dir_id(const SearchDir& dir) {
     return int(search_dirs.size() - 1);
 }
 
-bool DosFileSystem::Impl::stat_entry(const std::string& host, DirEntry& e) const {
+bool DosFileSystem::Impl::stat_entry(const char* host, DirEntry& e) const {
     struct stat st;
     if (listed_fd >= 0)  // no walk of the whole path for each entry
-        return (host.empty() ? ::fstat(listed_fd, &st)
-                             : ::fstatat(listed_fd, host.c_str(), &st, 0)) == 0 &&
+        return (*host ? ::fstatat(listed_fd, host, &st, 0) : ::fstat(listed_fd, &st)) == 0 &&
                fill_from_stat(e, st);
     const std::string& dir = search_dirs[size_t(listed_dir)].host;
-    return ::stat((host.empty() ? dir : join_host(dir, host)).c_str(), &st) == 0 &&
-           fill_from_stat(e, st);
+    return ::stat((*host ? join_host(dir, host) : dir).c_str(), &st) == 0 && fill_from_stat(e, st);
 }
 
 // The names come from the directory's one reading, which the name lookups share; what
@@ -141,7 +139,7 @@ uint16_t DosFileSystem::find_next(FindData& data) {
     const size_t end = std::min<size_t>(count, impl_->search_end);
     for (size_t i = get_word(data.reserved + kResIndex); i < end; ++i) {
         DirEntry e;
-        std::string host;
+        const char* host = "";  // the directory itself for "." and ".."
         if (i < dots) {
             if (!(attrib & kAttrDirectory)) continue;
             e.name = i == 0 ? "." : "..";
@@ -152,7 +150,7 @@ uint16_t DosFileSystem::find_next(FindData& data) {
             if (t.type == DT_DIR && !(attrib & kAttrDirectory)) continue;
             if (!takes_any_name && !fcb_match(pattern, fcb_of(t))) continue;
             e.name = HostDirTable::alias(t);
-            host = table->host(t);
+            host = table->host(t).data();
         }
         if (i < dots && !takes_any_name && !fcb_match(pattern, dos_fcb_form(e.name))) continue;
         // Gone since the directory was read, or a link to what is not listed.

@@ -3,7 +3,9 @@
 // alias), wildcards.
 #include <sys/stat.h>
 
+#include <array>
 #include <memory>
+#include <string_view>
 #include <optional>
 
 #include "dos_files_impl.h"
@@ -53,13 +55,17 @@ std::optional<std::string> match_entry(HostDirIndex& index, const std::string& d
     return index.find(dir, *alias);
 }
 
-// Characters a listed 8.3 name may not hold.
-bool forbidden_in_name(uint8_t b) {
-    if (b <= 0x20 || b == 0x7F) return true;
-    for (char c : std::string_view("\"*+,/:;<=>?[\\]|"))
-        if (b == uint8_t(c)) return true;
-    return false;
-}
+// Characters an 8.3 name may not hold, as a table: every host name of a directory's
+// reading is tried against it.
+constexpr std::array<bool, 256> kForbiddenInName = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b <= 0x20; ++b) t[size_t(b)] = true;
+    t[0x7F] = true;
+    for (char c : std::string_view("\"*+,/:;<=>?[\\]|")) t[uint8_t(c)] = true;
+    return t;
+}();
+
+bool forbidden_in_name(uint8_t b) { return kForbiddenInName[b]; }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ using Entries = std::vector<HostDirTable::Entry>;
 struct EntryOrder {
     const HostDirTable& t;
     bool operator()(const HostDirTable::Entry& a, const HostDirTable::Entry& b) const {
-        if (int c = std::memcmp(a.alias, b.alias, kAliasSize)) return c < 0;
+        if (!a.same_alias(b)) return a.alias_before(b);
         if (a.cut != b.cut) return a.cut < b.cut;
         return t.host(a) < t.host(b);
     }
@@ -37,13 +37,13 @@ std::optional<HostDirTable::Entry> make_entry(HostDirTable& t, const std::string
     bool whole = false;
     std::optional<std::string> alias = host_alias(host, &whole);
     if (!alias || host.size() > UINT16_MAX) return std::nullopt;
-    HostDirTable::Entry e{};
-    std::memcpy(e.alias, alias->data(), alias->size());
+    HostDirTable::Entry e = HostDirTable::keyed(*alias);
     e.host_at = uint32_t(t.names.size());
     e.host_size = uint16_t(host.size());
     e.type = type;
     e.cut = whole ? 0 : 1;
     t.names += host;
+    t.names += '\0';  // each name ends, for the calls that take it
     return e;
 }
 
@@ -52,7 +52,7 @@ std::pair<Entries::iterator, Entries::iterator> alias_range(Entries& entries,
                                                              const HostDirTable::Entry& e) {
     return std::equal_range(entries.begin(), entries.end(), e,
                             [](const HostDirTable::Entry& a, const HostDirTable::Entry& b) {
-                                return std::memcmp(a.alias, b.alias, kAliasSize) < 0;
+                                return a.alias_before(b);
                             });
 }
 
@@ -92,22 +92,38 @@ std::string ascii_capitals(const std::string& s) {
     return out;
 }
 
+HostDirTable::Entry HostDirTable::keyed(std::string_view alias) {
+    Entry e{};
+    for (size_t i = 0; i < alias.size() && i < kAliasSize; ++i) {
+        const uint64_t b = uint8_t(alias[i]);
+        if (i < 8)
+            e.alias_hi |= b << (56 - 8 * i);
+        else
+            e.alias_lo |= uint32_t(b << (24 - 8 * (i - 8)));
+    }
+    return e;
+}
+
 std::string HostDirTable::alias(const Entry& e) {
-    return std::string(e.alias, strnlen(e.alias, kAliasSize));
+    std::string out;
+    for (size_t i = 0; i < kAliasSize; ++i) {
+        const char c = char(i < 8 ? e.alias_hi >> (56 - 8 * i) : e.alias_lo >> (24 - 8 * (i - 8)));
+        if (c == '\0') break;
+        out += c;
+    }
+    return out;
 }
 
 bool HostDirTable::first_of_alias(size_t i) const {
-    return i == 0 || std::memcmp(entries[i - 1].alias, entries[i].alias, kAliasSize) != 0;
+    return i == 0 || !entries[i - 1].same_alias(entries[i]);
 }
 
 const HostDirTable::Entry* HostDirTable::find(const std::string& alias) const {
     if (alias.size() > kAliasSize) return nullptr;
-    char key[kAliasSize] = {};
-    std::memcpy(key, alias.data(), alias.size());
-    auto at = std::lower_bound(entries.begin(), entries.end(), key, [](const Entry& e, const char* k) {
-        return std::memcmp(e.alias, k, kAliasSize) < 0;
-    });
-    return at != entries.end() && std::memcmp(at->alias, key, kAliasSize) == 0 ? &*at : nullptr;
+    const Entry key = keyed(alias);
+    auto at = std::lower_bound(entries.begin(), entries.end(), key,
+                               [](const Entry& e, const Entry& k) { return e.alias_before(k); });
+    return at != entries.end() && at->same_alias(key) ? &*at : nullptr;
 }
 
 std::shared_ptr<HostDirTable>* HostDirIndex::current(const std::string& dir) {

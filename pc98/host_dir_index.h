@@ -41,16 +41,26 @@ inline constexpr size_t kAliasSize = 12;  // "NAME0001.EXT"
 // that answers to it, and a listing shows that entry once.
 struct HostDirTable {
     struct Entry {
-        char alias[kAliasSize];  // Shift-JIS, NUL-padded
-        uint32_t host_at;        // the host name's place in `names`
+        // The alias (Shift-JIS, NUL-padded to 12 bytes) as two big-endian numbers, so
+        // that entries compare as their aliases do, a shorter one first.
+        uint64_t alias_hi;
+        uint32_t alias_lo;
+        uint32_t host_at;  // the host name's place in `names`
         uint16_t host_size;
         uint8_t type;  // the reading's d_type (DT_UNKNOWN for the system's own additions)
         uint8_t cut;   // 0 when the host name is its alias but for ASCII case
+
+        bool same_alias(const Entry& o) const { return alias_hi == o.alias_hi && alias_lo == o.alias_lo; }
+        bool alias_before(const Entry& o) const {
+            return alias_hi != o.alias_hi ? alias_hi < o.alias_hi : alias_lo < o.alias_lo;
+        }
     };
+    // An entry with `alias` (at most kAliasSize bytes) packed, the rest zero.
+    static Entry keyed(std::string_view alias);
 
     struct stat taken {};  // the directory as it was read
     std::vector<Entry> entries;
-    std::string names;  // the host names back to back
+    std::string names;  // the host names back to back, each NUL-terminated
 
     std::string_view host(const Entry& e) const { return {names.data() + e.host_at, e.host_size}; }
     static std::string alias(const Entry& e);
