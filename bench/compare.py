@@ -18,6 +18,8 @@ import time
 
 TOOLS = ["customizer", "tileedit", "lineedit", "listedit", "converter", "pc98vdemo"]
 TURNS = 5
+CROWD = 20000  # the other entries beside the crowded set
+SETS = ("ordinary", "large", "crowded")
 
 
 def run(cmd, **kw):
@@ -75,7 +77,7 @@ def convert_vs_cp(build, sets):
     """Median wall ms of the converter's whole process and of cp, per set."""
     env = dict(os.environ, PC98_VIDEO="none")
     result = {}
-    for name in ("ordinary", "large"):
+    for name in SETS:
         d = os.path.join(sets, name)
         conv, cp = [], []
         for _ in range(21):
@@ -95,7 +97,12 @@ def main():
     sets = tempfile.mkdtemp(prefix="compare.")
     try:
         run([os.path.join(builds[1], "bin", "converter_bench"), "--write-sets", sets])
-        for name in ("ordinary", "large"):
+        # The ordinary set once more, among many other files.
+        crowded = os.path.join(sets, "crowded")
+        shutil.copytree(os.path.join(sets, "ordinary"), crowded)
+        for i in range(CROWD):
+            open(os.path.join(crowded, "f%d.dat" % i), "w").close()
+        for name in SETS:
             os.makedirs(os.path.join(sets, name, "copy"))
         for turn in range(TURNS):
             for b in builds:
@@ -137,13 +144,25 @@ def main():
         ["%.2fx (%.3f / %.3f ms)" % (figures[b]["save"], figures[b]["files"].get("BM_Save/20000", 0),
                                       figures[b]["files"].get("BM_Save/0", 0)) for b in builds],
         "<= 1.3x")
+    def extra(f, name):
+        return f.get(name + "/20000", 0) - f.get(name + "/0", 0)
+
+    row("new file's save, 20,000 entries less empty, in readings of the directory",
+        ["%.2f (%.3f / %.3f ms)" % (extra(figures[b]["files"], "BM_SaveNew") /
+                                    max(extra(figures[b]["files"], "BM_MissingName"), 1e-9),
+                                    extra(figures[b]["files"], "BM_SaveNew"),
+                                    extra(figures[b]["files"], "BM_MissingName"))
+         for b in builds], "<= 1")
     row("browser listing, 20,000 entries, CPU ms",
         ["%.1f" % figures[b]["files"].get("BM_BrowserListing/20000", 0) for b in builds], "< 30")
-    for name, cells in (("ordinary", "2000"), ("large", "131072")):
-        label = "largest ordinary set" if name == "ordinary" else "1 MiB cell set"
-        row("converter / cp, whole processes, wall ms: " + label,
+    labels = {"ordinary": "largest ordinary set", "large": "1 MiB cell set",
+              "crowded": "ordinary set among 20,000 files"}
+    for name in SETS:
+        row("converter / cp, whole processes, wall ms: " + labels[name],
             ["%.2fx (%.1f / %.1f)" % (figures[b]["cp"][name][0] / figures[b]["cp"][name][1],
                                       *figures[b]["cp"][name]) for b in builds], "<= 2x")
+    for name, cells in (("ordinary", "2000"), ("large", "131072")):
+        label = labels[name]
         row("converter in the process, CPU ms: " + label,
             ["%.2f (copy %.2f)" % (figures[b]["convert"].get("BM_Convert/" + cells, 0),
                                    figures[b]["convert"].get("BM_PlainCopy/" + cells, 0))

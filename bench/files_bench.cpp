@@ -19,6 +19,7 @@
 #include "pc98/dos_files.h"
 #include "pc98/machine.h"
 #include "platform/directory.h"
+#include "platform/paths.h"
 #include "platform/safe_files.h"
 
 namespace {
@@ -106,17 +107,20 @@ void BM_MissingName(benchmark::State& state) {
 }
 BENCHMARK(BM_MissingName)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// What the browser's listing reads: subdirectories first, then files, up to its slots.
-// Each in a machine of its own: nothing is known of the directory before.
+// What the browser's listing reads: the check of its path ("*.*", a pattern), then
+// subdirectories first, then files, up to its slots. Each in a machine of its own:
+// nothing is known of the directory before.
 void BM_BrowserListing(benchmark::State& state) {
     pc98::MachineConfig config = config_in(dir_of(int(state.range(0))).path);
     char name[kDirNameSize];
     for (auto _ : state) {
         pc98::Machine m(config);
         pc98::MachineScope scope(m);
+        char path[kFullPathSize] = "*.*";
+        benchmark::DoNotOptimize(dir_check_path(path));
         int16_t st = 0, kind = 0;
         int n = 0;
-        while (n < kBrowserSlots && dir_next("*.*", &st, name, &kind) == 1) ++n;
+        while (n < kBrowserSlots && dir_next(path, &st, name, &kind) == 1) ++n;
         benchmark::DoNotOptimize(n);
     }
 }
