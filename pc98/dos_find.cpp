@@ -141,8 +141,9 @@ uint16_t DosFileSystem::find_next(FindData& data) {
         DirEntry e;
         const char* host = "";  // the directory itself for "." and ".."
         if (i < dots) {
-            if (!(attrib & kAttrDirectory)) continue;
             e.name = i == 0 ? "." : "..";
+            if (!(attrib & kAttrDirectory)) continue;
+            if (!takes_any_name && !fcb_match(pattern, dos_fcb_form(e.name))) continue;
         } else {
             const size_t at = i - dots;
             const HostDirTable::Entry& t = table->entries[at];
@@ -152,7 +153,6 @@ uint16_t DosFileSystem::find_next(FindData& data) {
             e.name = HostDirTable::alias(t);
             host = table->host(t).data();
         }
-        if (i < dots && !takes_any_name && !fcb_match(pattern, dos_fcb_form(e.name))) continue;
         // Gone since the directory was read, or a link to what is not listed.
         if (!impl_->stat_entry(host, e) || !search_takes(attrib, e.attrib)) continue;
         put_word(data.reserved + kResIndex, uint16_t(i + 1));

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "dos_files_impl.h"
 #include "host_text.h"
