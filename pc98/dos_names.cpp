@@ -3,6 +3,7 @@
 // alias), wildcards.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -98,25 +99,48 @@ std::string dos_fcb_form(const std::string& s) {
     return fcb;
 }
 
-std::optional<std::string> dos_stored_name(const std::string& part) {
-    std::string stem, ext;
+namespace {
+
+// The 8.3 form of one component (see dos_stored_name) into `out`, its ASCII letters in
+// capitals when `capitals`: its length, or 0 when DOS refuses the component. Without
+// allocations, for every host name of a directory's reading goes through it.
+size_t eight_dot_three(std::string_view part, bool capitals, char (&out)[kAliasSize]) {
+    size_t stem = 0, ext = 0;
+    char ext_bytes[3];
     bool dot = false;
     for (size_t i = 0; i < part.size();) {
-        size_t n = char_len(part, i);
-        uint8_t b = uint8_t(part[i]);
+        const uint8_t b = uint8_t(part[i]);
+        const size_t n = sjis_is_lead(b) && i + 1 < part.size() ? 2 : 1;
         if (n == 1 && b == '.') {
-            if (dot) return std::nullopt;
+            if (dot) return 0;
             dot = true;
         } else if (n == 1 && (forbidden_in_name(b) || sjis_is_lead(b))) {
-            return std::nullopt;  // includes a lead byte without its trail byte
+            return 0;  // includes a lead byte without its trail byte
         } else {
-            std::string& field = dot ? ext : stem;
-            if (field.size() + n <= (dot ? 3u : 8u)) field.append(part, i, n);
+            char* field = dot ? ext_bytes : out;
+            size_t& size = dot ? ext : stem;
+            if (size + n <= (dot ? 3u : 8u)) {
+                field[size] = char(n == 1 && capitals ? ascii_upper(b) : b);
+                if (n == 2) field[size + 1] = part[i + 1];
+                size += n;
+            }
         }
         i += n;
     }
-    if (stem.empty()) return std::nullopt;
-    return ext.empty() ? stem : stem + "." + ext;
+    if (stem == 0) return 0;
+    if (ext == 0) return stem;
+    out[stem] = '.';
+    std::copy(ext_bytes, ext_bytes + ext, out + stem + 1);
+    return stem + 1 + ext;
+}
+
+}  // namespace
+
+std::optional<std::string> dos_stored_name(const std::string& part) {
+    char out[kAliasSize];
+    const size_t n = eight_dot_three(part, false, out);
+    if (n == 0) return std::nullopt;
+    return std::string(out, n);
 }
 
 uint16_t DosFileSystem::Impl::cut(DosPath& p) {
@@ -128,13 +152,26 @@ uint16_t DosFileSystem::Impl::cut(DosPath& p) {
     return kDosOk;
 }
 
+size_t host_alias_into(std::string_view host_name, char (&out)[kAliasSize], bool& whole) {
+    std::optional<std::string> converted;
+    std::string_view sjis = host_name;  // an ASCII name is its own Shift-JIS form
+    if (std::any_of(host_name.begin(), host_name.end(), [](char c) { return uint8_t(c) >= 0x80; })) {
+        converted = utf8_to_sjis(host_name);
+        if (!converted) return 0;
+        sjis = *converted;
+    }
+    const size_t n = eight_dot_three(sjis, true, out);
+    whole = n == sjis.size();
+    return n;
+}
+
 std::optional<std::string> host_alias(const std::string& host_name, bool* whole) {
-    auto sjis = utf8_to_sjis(host_name);
-    if (!sjis) return std::nullopt;
-    auto stored = dos_stored_name(*sjis);
-    if (!stored) return std::nullopt;
-    if (whole) *whole = stored->size() == sjis->size();
-    return sjis_upper(*stored);
+    char out[kAliasSize];
+    bool all = false;
+    const size_t n = host_alias_into(host_name, out, all);
+    if (n == 0) return std::nullopt;
+    if (whole) *whole = all;
+    return std::string(out, n);
 }
 
 bool fcb_match(const std::string& pattern, const std::string& name) {

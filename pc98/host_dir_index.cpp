@@ -31,12 +31,13 @@ struct EntryOrder {
 
 // The table's entry for a host name, its name appended to the table's names; nothing
 // when the name has no alias.
-std::optional<HostDirTable::Entry> make_entry(HostDirTable& t, const std::string& host,
+std::optional<HostDirTable::Entry> make_entry(HostDirTable& t, std::string_view host,
                                               uint8_t type) {
     bool whole = false;
-    std::optional<std::string> alias = host_alias(host, &whole);
-    if (!alias || host.size() > UINT16_MAX) return std::nullopt;
-    HostDirTable::Entry e = HostDirTable::keyed(*alias);
+    char alias[kAliasSize];
+    const size_t size = host_alias_into(host, alias, whole);
+    if (size == 0 || host.size() > UINT16_MAX) return std::nullopt;
+    HostDirTable::Entry e = HostDirTable::keyed(std::string_view(alias, size));
     e.host_at = uint32_t(t.names.size());
     e.host_size = uint16_t(host.size());
     e.type = type;

@@ -26,14 +26,16 @@ bool same_host_dir(const struct stat& a, const struct stat& b);
 // A UTF-8 or byte string with its ASCII letters in capitals, the other bytes as they are.
 std::string ascii_capitals(const std::string& s);
 
+inline constexpr size_t kAliasSize = 12;  // "NAME0001.EXT"
+
 // The DOS name a host entry answers to (its alias): its Shift-JIS form cut to 8.3 as DOS
 // stores a name, in capitals. Nothing when none can be formed: no Shift-JIS form, a
 // character DOS refuses, a second dot, or nothing before the dot, so that no name
 // starting with "." (nor "." and "..") ever has one. `whole` tells whether the alias is
 // the whole name but for ASCII case. Defined with the DOS names.
 std::optional<std::string> host_alias(const std::string& host_name, bool* whole = nullptr);
-
-inline constexpr size_t kAliasSize = 12;  // "NAME0001.EXT"
+// The same into `out`: the alias's length, 0 when there is none.
+size_t host_alias_into(std::string_view host_name, char (&out)[kAliasSize], bool& whole);
 
 // One reading of a directory: every entry with an alias (plain files, directories, links
 // and entries of an unknown kind), by alias, then the host names that are their alias
