@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/text_screen.h"
 #include "toolkit/dialog.h"
+#include "toolkit/pattern_set.h"
 
 namespace {
 
@@ -218,6 +220,60 @@ TEST_F(MainMenu, AChangeKeptByACancelledScreenCountsAsUnsaved) {
         const std::string load = snap_text("load");
         EXPECT_EQ(has(load, "編集内容は無効になります(Yes/No)"), c.asks) << load;
         EXPECT_EQ(has(load, "ファイルがありません"), !c.asks) << load;
+    }
+}
+
+// In sixteen colours the tile picker shows a tile shorter than four bytes as four and
+// stores nothing for it; the tile picked is raised to four in the pattern set, zeros past
+// its old length, and that alone marks the settings modified: here the picked tile is the
+// current one and the screen is left with ESC, so nothing else changes.
+TEST_F(MainMenu, AShortTilePickedInSixteenColoursIsTheOnlyChange) {
+    const std::string save_defaults = "key UP\nkey UP\nkey RETURN\n" + name_typed("DEFAULT");
+    ASSERT_EQ(run({}, save_defaults + "key ESC\ntype Y\n"), 0);
+    std::string file = read("DEFAULT.CFG");
+    ASSERT_EQ(file.size(), 24444u);
+    const size_t patterns = size_t(cfg_file_offset(6));
+    const size_t slot = 7, tile_bytes = kTileBytes;
+    const size_t length_at = patterns + offsetof(PatternSet, tile_lengths) + 2 * slot;
+    const size_t tile_at = patterns + offsetof(PatternSet, tiles) + tile_bytes * slot;
+    file[34] = 2;  // sixteen colours
+    file[length_at] = 2;
+    file[length_at + 1] = 0;
+    file.replace(tile_at, tile_bytes, std::string(tile_bytes, '\xA5'));
+    file[patterns + offsetof(PatternSet, current_tile)] = char(slot);
+    write("SHORT.CFG", file);
+
+    std::string raised = file;
+    raised[length_at] = 4;
+    raised[tile_at + 2] = raised[tile_at + 3] = 0;
+    struct Case {
+        const char* name;
+        const char* in_picker;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"the short tile picked", "key RETURN\n", true},
+        {"the picker left", "key ESC\n", false},
+    };
+    const std::string to_item_4 = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(host("OUT.CFG"));
+        fresh_machine();
+        out.clear();
+        // The data-change screen's tile picker, the screen left with ESC, a save from item
+        // 10, then a load of a missing file, which asks message 1 first when modified.
+        const std::string script = to_item_4 + "key RETURN\nkey t\n" + c.in_picker + "key ESC\n" +
+                                   to_item_4 + "key DOWN\nkey RETURN\n" + name_typed("OUT") +
+                                   "key UP\nkey RETURN\n" + name_typed("NOFILE") + "snap load\n" +
+                                   (c.changed ? "type N\n" : "key RETURN\n") + "key ESC\ntype Y\n";
+        EXPECT_EQ(run({"SHORT"}, script), 0);
+        EXPECT_EQ(out, "");
+        EXPECT_TRUE(read("OUT.CFG") == (c.changed ? raised : file))
+            << "the saved file is not the one expected";
+        const std::string load = snap_text("load");
+        EXPECT_EQ(has(load, "編集内容は無効になります(Yes/No)"), c.changed) << load;
+        EXPECT_EQ(has(load, "ファイルがありません"), !c.changed) << load;
     }
 }
 
