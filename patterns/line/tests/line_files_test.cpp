@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "patterns/line/tests/line_machine.h"
+#include "testsupport/line_ends.h"
 
 namespace {
 
@@ -128,12 +129,7 @@ TEST_F(LineFiles, TextOutOfShapeIsDamagedAndReplacesNothing) {
         int16_t result;
     } cases[] = {
         {"as written", good, 0},
-        {"LF line ends", [&] {
-             std::string t;
-             for (char ch : good)
-                 if (ch != '\r') t += ch;
-             return t;
-         }(), 0},
+        {"LF line ends", testsupport::with_lf_line_ends(good), 0},
         {"lower-case digits", with(60, 1, "a"), 0},
         {"a blank line after line 10", with(66, 0, "\r\n"), 1},
         {"a lone CR as a line end", with(64, 2, "\r"), 1},

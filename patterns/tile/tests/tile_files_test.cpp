@@ -13,6 +13,7 @@
 
 #include "patterns/tile/tile_model.h"
 #include "testsupport/engine_machine.h"
+#include "testsupport/line_ends.h"
 
 namespace {
 
@@ -248,12 +249,7 @@ TEST_F(TileFiles, TextOutOfShapeIsDamagedAndReplacesNothing) {
         int result;
     } cases[] = {
         {"as written", good, 0},
-        {"LF line ends", [&] {
-             std::string t;
-             for (char ch : good)
-                 if (ch != '\r') t += ch;
-             return t;
-         }(), 0},
+        {"LF line ends", testsupport::with_lf_line_ends(good), 0},
         {"lower-case items", with(158, 2, "2a"), 0},
         {"a blank line after record 10", with(165, 0, "\r\n"), 1},
         {"a lone CR as a line end", with(163, 2, "\r"), 1},
