@@ -141,7 +141,7 @@ const OptionListDescriptor fan_menu = {fan_jp, fan_en, "CDPT", 22, 20, 6, kOptRu
 const OptionListDescriptor paint_menu = {paint_jp, paint_en, "PE", 32, 22, 4, kOptRunFirst};
 const OptionListDescriptor tile_paint_menu = {tile_paint_jp, tile_paint_en, "TE", 34, 22, 4, kOptRunFirst};
 const OptionListDescriptor graphic_string_menu = {graphic_string_jp, graphic_string_en, "CBD", 26, 25, 5,
-                                            kOptRunFirst};
+                                                  kOptRunFirst};
 
 // Runs a menu centred; 13 leaves the chosen entry in cus_kind_menu_index.
 int16_t run_menu(const OptionListDescriptor* menu) {

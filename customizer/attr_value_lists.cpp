@@ -121,14 +121,14 @@ const char* const string_draw_mode_en[] = {"DRAW MODE", "PSET", "PRESET", "OR", 
 
 const OptionListDescriptor graph_char_list = {graph_char_jp, graph_char_en, "SG", 20, 19, 4, kOptRunValue};
 const OptionListDescriptor ruled_line_list = {ruled_line_jp, ruled_line_en, "0123456789ABCDE", 26, 26, 17,
-                                        kOptRunValue};
+                                              kOptRunValue};
 const OptionListDescriptor input_field_list = {input_field_jp, input_field_en, "0123", 28, 28, 6, kOptRunValue};
 const OptionListDescriptor line_draw_list = {line_draw_jp, line_draw_en, "SL", 22, 16, 4, kOptRunValue};
 const OptionListDescriptor rect_draw_list = {rect_draw_jp, rect_draw_en, "SLPDT", 34, 32, 7, kOptRunValue};
 const OptionListDescriptor circle_draw_list = {circle_draw_jp, circle_draw_en, "SPDT", 34, 32, 6, kOptRunValue};
 const OptionListDescriptor fan_draw_list = {fan_draw_jp, fan_draw_en, "SPDT", 34, 32, 6, kOptRunValue};
 const OptionListDescriptor string_draw_mode_list = {string_draw_mode_jp, string_draw_mode_en, "PROAX", 16, 13, 7,
-                                              kOptRunValue};
+                                                    kOptRunValue};
 
 }  // namespace
 

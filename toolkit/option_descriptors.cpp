@@ -92,4 +92,4 @@ const OptionListDescriptor tile_edit_menu = {tile_jp, tile_en, "GPCLSRWQ", 30, 2
 const OptionListDescriptor line_edit_menu = {line_jp, line_en, "GPLSRWQ", 30, 26, 9, kOptRunFirst};
 const OptionListDescriptor lst_edit_menu = {lst_jp, lst_en, "GPLSRWQ", 32, 22, 9, kOptRunFirst};
 const OptionListDescriptor opt_colour_mode_list = {colour_jp, colour_en, "012", 22, 22, 5,
-                                             kOptRunValue};
+                                                   kOptRunValue};
