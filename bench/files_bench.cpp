@@ -60,27 +60,39 @@ bool write_block(pc98::crt::FILE* f, const void* block) {
     return file_write_exact(f, block, kSaveBytes);
 }
 
-// One save on a machine of its own, made with the clock stopped: nothing is known of the
-// directory before, as at a program's first save.
-void save_on_fresh_machine(benchmark::State& state, const char* name, bool remove_after) {
-    const std::string dir = dir_of(int(state.range(0))).path;
-    const pc98::MachineConfig config = config_in(dir);
-    static char block[kSaveBytes];
+// `call` timed on a machine of its own, made and removed with the clock stopped, as is
+// `after`: nothing is known of the directory before, as at a program's first call.
+template <typename Call, typename After>
+void on_fresh_machine(benchmark::State& state, const pc98::MachineConfig& config, Call call,
+                      After after) {
     for (auto _ : state) {
         state.PauseTiming();
         {
             auto m = std::make_unique<pc98::Machine>(config);
             pc98::MachineScope scope(*m);
             state.ResumeTiming();
-            if (file_save(name, "wb", write_block, block) != kFileOk) {
-                state.SkipWithError("the save failed");
+            const bool ok = call(*m);
+            state.PauseTiming();
+            if (!ok) {
+                state.SkipWithError("the call failed");
                 break;
             }
-            state.PauseTiming();
         }
-        if (remove_after) std::filesystem::remove(dir + "/" + name);
+        after();
         state.ResumeTiming();
     }
+}
+
+// One save as a program's first.
+void save_on_fresh_machine(benchmark::State& state, const char* name, bool remove_after) {
+    const std::string dir = dir_of(int(state.range(0))).path;
+    static char block[kSaveBytes];
+    on_fresh_machine(
+        state, config_in(dir),
+        [&](pc98::Machine&) { return file_save(name, "wb", write_block, block) == kFileOk; },
+        [&] {
+            if (remove_after) std::filesystem::remove(dir + "/" + name);
+        });
 }
 
 void BM_Save(benchmark::State& state) { save_on_fresh_machine(state, "SAVE.DAT", false); }
@@ -91,19 +103,14 @@ BENCHMARK(BM_SaveNew)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->Measu
 
 // A name that is not there: the one reading of the directory that finds it missing.
 void BM_MissingName(benchmark::State& state) {
-    const pc98::MachineConfig config = config_in(dir_of(int(state.range(0))).path);
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            auto m = std::make_unique<pc98::Machine>(config);
-            pc98::MachineScope scope(*m);
-            state.ResumeTiming();
+    on_fresh_machine(
+        state, config_in(dir_of(int(state.range(0))).path),
+        [](pc98::Machine& m) {
             uint16_t attrib = 0;
-            benchmark::DoNotOptimize(m->files().get_attributes("MISSING.DAT", attrib));
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-    }
+            benchmark::DoNotOptimize(m.files().get_attributes("MISSING.DAT", attrib));
+            return true;
+        },
+        [] {});
 }
 BENCHMARK(BM_MissingName)->Arg(0)->Arg(kCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

@@ -16,7 +16,7 @@ namespace {
 // The scratch model: the settings keep what they hold until a file was read whole.
 SdReadModel g_model;
 void release_objects(SdReadModel& model) { sd_release_table(model.objects); }
-PC98_RUN_STATE_RELEASED(g_model, release_objects);
+PC98_RUN_STATE(g_model, release_objects);
 
 // The settings' env fields by EnvKey - 1, as bytes: the packed blocks keep no alignment.
 void* env_field(int index) {

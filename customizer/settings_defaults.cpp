@@ -12,7 +12,7 @@ alignas(8) SettingsImage cfg_settings;
 namespace {
 void release_objects(SettingsImage& s) { sd_release_table(s.objects); }
 }  // namespace
-PC98_RUN_STATE_RELEASED(cfg_settings, release_objects);
+PC98_RUN_STATE(cfg_settings, release_objects);
 
 const uint16_t cfg_default_line_patterns[kPatternCount] = {
     0xFFFF, 0xFFFE, 0xFFFC, 0xFFF8, 0xFFF0, 0xFFE0, 0xFFC0, 0xFF80, 0xFF00, 0xFE00,

@@ -131,7 +131,7 @@ int16_t lst_read_argument() {
         path_set_extension(name, "*", kLstNameMax - 2);
         if (lst_kind_of_file() == 2) take_first_file(name);
     }
-    return read_into_table(lst_kind_as_named(name));
+    return lst_read_file(2);
 }
 
 int16_t lst_write_file(int16_t kind) {

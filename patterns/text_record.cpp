@@ -35,11 +35,9 @@ bool trec_hex(crt::FILE* f, int16_t n, int32_t* value) {
 }
 
 bool trec_decimal(crt::FILE* f, int16_t n, int32_t* value) {
-    char digits[kMaxDigits];
+    char digits[kMaxDigits + 1] = {};
     if (!read_digits(f, n, digits, [](int c) { return c >= '0' && c <= '9'; })) return false;
-    int32_t v = 0;
-    for (int16_t i = 0; i < n; ++i) v = v * 10 + (digits[i] - '0');
-    *value = v;
+    *value = num_parse_long(digits);
     return true;
 }
 

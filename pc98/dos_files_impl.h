@@ -110,6 +110,9 @@ struct DosFileSystem::Impl {
     // is not valid) or 3.
     uint16_t resolve(const DosPath& p, HostName& out) const;
     uint16_t resolve_name(const std::string& name, int current_drive, HostName& out) const;
+    // The same for a name to be created: 0, 3 (also for a name DOS refuses) or 0Fh.
+    uint16_t resolve_created(const std::string& name, int current_drive, DosPath& p,
+                             HostName& out) const;
     // The two names of a rename or a replacement, the first an existing entry, the second
     // on the same drive (the entry that answers to it, or a new one of its 8.3 form): 0,
     // 2, 3 or 11h.

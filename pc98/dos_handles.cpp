@@ -106,11 +106,8 @@ uint16_t DosFileSystem::Impl::open_host(const HostName& h, int flags, uint8_t ac
 uint16_t DosFileSystem::create(const std::string& dos_name, uint16_t /*attrib*/,
                                uint16_t& handle) {
     DosPath p;
-    if (uint16_t err = impl_->parse(dos_name, drive_, p)) return err;
-    if (Impl::cut(p) != kDosOk) return kDosPathNotFound;
     HostName h;
-    if (uint16_t err = impl_->resolve(p, h))
-        return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;
+    if (uint16_t err = impl_->resolve_created(dos_name, drive_, p, h)) return err;
     if (h.is_dir || (h.exists && host_file_read_only(h.path))) return kDosAccessDenied;
     if (h.exists) return impl_->open_host(h, O_RDWR | O_TRUNC, 2, handle);
     uint16_t err = kDosOk;

@@ -165,15 +165,6 @@ size_t host_alias_into(std::string_view host_name, char (&out)[kAliasSize], bool
     return n;
 }
 
-std::optional<std::string> host_alias(const std::string& host_name, bool* whole) {
-    char out[kAliasSize];
-    bool all = false;
-    const size_t n = host_alias_into(host_name, out, all);
-    if (n == 0) return std::nullopt;
-    if (whole) *whole = all;
-    return std::string(out, n);
-}
-
 bool fcb_match(const std::string& pattern, const std::string& name) {
     for (size_t i = 0; i < 11; ++i)
         if (pattern[i] != '?' && pattern[i] != name[i]) return false;
@@ -258,8 +249,20 @@ uint16_t DosFileSystem::Impl::resolve_name(const std::string& name, int current_
     return resolve(p, out);
 }
 
+uint16_t DosFileSystem::Impl::resolve_created(const std::string& name, int current_drive,
+                                              DosPath& p, HostName& out) const {
+    if (uint16_t err = parse(name, current_drive, p)) return err;
+    if (cut(p) != kDosOk) return kDosPathNotFound;
+    const uint16_t err = resolve(p, out);
+    return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;
+}
+
 std::optional<std::string> DosFileSystem::listed_name(const std::string& host_name) {
-    return host_alias(host_name);
+    char out[kAliasSize];
+    bool whole = false;
+    const size_t n = host_alias_into(host_name, out, whole);
+    if (n == 0) return std::nullopt;
+    return std::string(out, n);
 }
 
 bool DosFileSystem::wildcard_match(const std::string& pattern, const std::string& name) {

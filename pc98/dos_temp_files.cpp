@@ -34,12 +34,9 @@ std::string temp_host_name(const std::string& target_leaf, unsigned n) {
 
 uint16_t DosFileSystem::create_temp(const std::string& target, uint16_t& handle, int& temp) {
     DosPath p;
-    if (uint16_t err = impl_->parse(target, drive_, p)) return err;
-    if (p.parts.empty()) return kDosAccessDenied;  // a root is a directory
-    if (Impl::cut(p) != kDosOk) return kDosPathNotFound;
     HostName h;
-    if (uint16_t err = impl_->resolve(p, h))
-        return err == kDosFileNotFound ? uint16_t(kDosPathNotFound) : err;
+    if (uint16_t err = impl_->resolve_created(target, drive_, p, h)) return err;
+    if (p.parts.empty()) return kDosAccessDenied;  // a root is a directory
     const size_t slash = h.path.rfind('/');
     const std::string dir = slash == 0 ? "/" : h.path.substr(0, slash);
     const std::string leaf = h.path.substr(slash + 1);

@@ -28,13 +28,11 @@ std::string ascii_capitals(const std::string& s);
 
 inline constexpr size_t kAliasSize = 12;  // "NAME0001.EXT"
 
-// The DOS name a host entry answers to (its alias): its Shift-JIS form cut to 8.3 as DOS
-// stores a name, in capitals. Nothing when none can be formed: no Shift-JIS form, a
-// character DOS refuses, a second dot, or nothing before the dot, so that no name
-// starting with "." (nor "." and "..") ever has one. `whole` tells whether the alias is
-// the whole name but for ASCII case. Defined with the DOS names.
-std::optional<std::string> host_alias(const std::string& host_name, bool* whole = nullptr);
-// The same into `out`: the alias's length, 0 when there is none.
+// The DOS name a host entry answers to (its alias), into `out`: its Shift-JIS form cut to
+// 8.3 as DOS stores a name, in capitals; its length, 0 when none can be formed (no
+// Shift-JIS form, a character DOS refuses, a second dot, or nothing before the dot, so
+// that no name starting with "." (nor "." and "..") ever has one). `whole` tells whether
+// the alias is the whole name but for ASCII case. Defined with the DOS names.
 size_t host_alias_into(std::string_view host_name, char (&out)[kAliasSize], bool& whole);
 
 // One reading of a directory: every entry with an alias (plain files, directories, links

@@ -51,9 +51,9 @@ void reset_run_state();
 
 }  // namespace pc98
 
-#define PC98_RUN_STATE(var) \
-    [[maybe_unused]] static ::pc98::RunState<std::remove_reference_t<decltype(var)>> var##_run_state_{var}
-// The same for a variable whose host memory `release` (a function of the variable's type)
-// gives back at each reset.
-#define PC98_RUN_STATE_RELEASED(var, release) \
-    [[maybe_unused]] static ::pc98::RunState<std::remove_reference_t<decltype(var)>> var##_run_state_{var, release}
+// Registers a module's host variable as run state. A variable that holds host memory
+// names after it the routine (a function of the variable's type) that gives it back at
+// each reset.
+#define PC98_RUN_STATE(var, ...)                                                     \
+    [[maybe_unused]] static ::pc98::RunState<std::remove_reference_t<decltype(var)>> \
+        var##_run_state_{var __VA_OPT__(, ) __VA_ARGS__}

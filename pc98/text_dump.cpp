@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <unordered_map>
 
 #include "bios.h"
 #include "host_text.h"
+#include "control_pictures.h"
 #include "line_pieces.h"
 
 namespace pc98 {
@@ -26,11 +28,9 @@ constexpr const char* kGraphicE0[32] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
-// The marks of the control range: the control codes' pictures at 01h-1Bh, which Unicode
-// holds at U+2401-U+241B in the same order, and the arrows at 1Ch-1Fh.
-constexpr uint8_t kLastControlPicture = 0x1B;
-constexpr uint32_t kControlPictures = 0x2400;
-constexpr const char* kArrows[4] = {"→", "←", "↑", "↓"};
+// The arrows of the control range, 1Ch-1Fh.
+constexpr const char* kArrows[] = {"→", "←", "↑", "↓"};
+static_assert(std::size(kArrows) == kLastArrow - kFirstArrow + 1);
 
 void append_utf32(std::string& out, uint32_t cp) {
     // Only the three-byte range is needed here (half-width katakana, control pictures,
@@ -49,9 +49,9 @@ void append_ank(std::string& out, uint8_t c) {
     } else if (c >= 0xA1 && c <= 0xDF) {
         append_utf32(out, 0xFF61 + (c - 0xA1));
     } else if (c <= kLastControlPicture) {
-        append_utf32(out, kControlPictures + c);
-    } else if (c < 0x20) {
-        out += kArrows[c - kLastControlPicture - 1];
+        append_utf32(out, kControlPictureCodePoints + c);
+    } else if (c >= kFirstArrow && c <= kLastArrow) {
+        out += kArrows[c - kFirstArrow];
     } else if (c >= 0x80 && c <= 0x9F) {
         out += kGraphic80[c - 0x80];
     } else if (c >= 0xE0 && kGraphicE0[c - 0xE0]) {

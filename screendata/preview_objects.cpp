@@ -18,16 +18,16 @@
 namespace {
 
 constexpr int16_t kTileDraw = 3;  // circles and fans: filled with the tile
-constexpr int16_t kLastX = 639;
-constexpr int16_t kLastLine200 = 199, kLastLine400 = 399;
+constexpr int16_t kScreenWidth = 640;
+constexpr int16_t kFirstOffscreenY = 200;  // paint seeds from here lie off a 200-line screen
 
 bool in_list(int16_t value, int16_t last) { return value >= 0 && value <= last; }
 
 // The package refuses a paint seed outside its page, and a seed below the lines of a
 // 200-line screen would paint from outside the screen: both are skipped.
 bool seed_on_screen(int16_t x, int16_t y) {
-    const int16_t last = cfg_settings.screen.resolution != 0 ? kLastLine400 : kLastLine200;
-    return x >= 0 && x <= kLastX && y >= 0 && y <= last && y < gr_lines();
+    return x >= 0 && x < kScreenWidth && y >= 0 && y < gr_lines() &&
+           (cfg_settings.screen.resolution != 0 || y < kFirstOffscreenY);
 }
 
 void draw_dot(const GraphicObject* o) {

@@ -92,6 +92,15 @@ void print_file_line() {
     tv_printf_at(1, kFileRow, "FILE:%-73s", tail);
 }
 
+// Sixteen colours take four plane bytes a row: a tile of a shorter (clamped) length is
+// raised to four, zeros past its length; whether it was.
+bool raise_to_plane_row(uint8_t* tile, int16_t& length) {
+    if (gr_colour_mode() != 2 || length >= kPlaneRow) return false;
+    std::memset(tile + length, 0, size_t(kPlaneRow - length));
+    length = kPlaneRow;
+    return true;
+}
+
 void draw_cell(int16_t k) {
     int16_t x, y;
     patp_cell_origin(k, &x, &y);
@@ -102,15 +111,11 @@ void draw_cell(int16_t k) {
         gr_framed_box(x, y, x2, y2, kPickFrameColour, 1, 0, 0, 0, nullptr);
         return;
     }
-    // Sixteen colours take four plane bytes a row: a shorter tile is drawn as four bytes,
-    // zeros past its length, and stays as it is in the set.
+    // A shorter tile is drawn from a copy raised to four bytes and stays as it is in the set.
     uint8_t* tile = tile_scratch();
     std::memcpy(tile, running->tiles + k * kTileBytes, kTileBytes);
     int16_t length = clamp_length(int16_t(running->words[k]));
-    if (gr_colour_mode() == 2 && length < kPlaneRow) {
-        std::memset(tile + length, 0, size_t(kPlaneRow - length));
-        length = kPlaneRow;
-    }
+    raise_to_plane_row(tile, length);
     gr_framed_box(x, y, x2, y2, kPickFrameColour, 1, 4, 0, length, tile);
 }
 
@@ -283,11 +288,9 @@ int16_t patp_choose_tile(PatternSet* set, PathBlock* paths, uint8_t* tile, int16
     if (result == kKeyReturn) {
         const int16_t k = clamp_index(set->current_tile);
         // The chosen tile takes the four bytes a row needs in sixteen colours.
-        int16_t& stored = set->tile_lengths[k];
-        if (mode == 1 && gr_colour_mode() == 2 && stored < kPlaneRow) {
-            const int16_t old = clamp_length(stored);
-            std::memset(set->tiles[k] + old, 0, size_t(kPlaneRow - old));
-            stored = kPlaneRow;
+        int16_t raised = clamp_length(set->tile_lengths[k]);
+        if (mode == 1 && raise_to_plane_row(set->tiles[k], raised)) {
+            set->tile_lengths[k] = raised;
             tile_raised = true;
         }
         *length = clamp_length(set->tile_lengths[k]);

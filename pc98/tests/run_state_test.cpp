@@ -23,7 +23,7 @@ void release_table(HostTable& t) {
     if (t.table) released.push_back(t.table);
     std::free(t.table);
 }
-PC98_RUN_STATE_RELEASED(host_table, release_table);
+PC98_RUN_STATE(host_table, release_table);
 
 int grow_table(int, char**) {
     host_table.table = static_cast<char*>(std::realloc(host_table.table, 16));

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "pc98/control_pictures.h"
+
 namespace pc98::video {
 
 namespace {
@@ -236,8 +238,6 @@ constexpr const char* kControlNames[] = {
     "SH", "SX", "EX", "ET", "EQ", "AK", "BL", "BS", "HT", "LF", "HM", "CL", "CR", "SO",
     "SI", "DE", "D1", "D2", "D3", "D4", "NK", "SN", "EB", "CN", "EM", "SB", "EC",
 };
-constexpr uint8_t kFirstControlPicture = 0x01;
-constexpr uint8_t kLastControlPicture = 0x1B;
 static_assert(std::size(kControlNames) == kLastControlPicture - kFirstControlPicture + 1);
 
 void letter(Cell& c, int left, int top, char name) {
@@ -259,7 +259,7 @@ void draw_control_ank(uint8_t code, uint8_t out[16]) {
     std::memset(out, 0, kH);
     Cell c{out};
     if (code >= kFirstControlPicture && code <= kLastControlPicture) control_picture(c, code);
-    if (code >= 0x1C && code <= 0x1F) arrow(c, code);
+    if (code >= kFirstArrow && code <= kLastArrow) arrow(c, code);
 }
 
 bool is_graphic_ank(uint8_t code) {
